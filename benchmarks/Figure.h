@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace Valdrenne::Bench {
+
+/// Prints figures, one a line, and remembers whether all of them kept their limits.
+class Report {
+public:
+    void AtMost(std::string_view name, double value, double limit);
+    void AtLeast(std::string_view name, double value, double limit);
+    /// A figure with no limit, printed for orientation.
+    void Note(std::string_view name, double value, std::string_view unit);
+
+    bool Passed() const { return passed_; }
+
+private:
+    void Judge(std::string_view name, double value, std::string_view relation, double limit, bool kept);
+
+    bool passed_ = true;
+};
+
+/// Wall-clock seconds that one call of `work` takes: the best of several timed batches, which is the figure
+/// least disturbed by whatever else the machine is doing.
+double SecondsPerCall(const std::function<void()>& work);
+
+/// Adds a measurement to a group of ./bench. Define one at namespace scope:
+///
+///     const Measurement Cloning("frame", [](Report& report) { report.AtMost("clone / load", a / b, 0.5); });
+class Measurement {
+public:
+    Measurement(std::string_view group, void (*measure)(Report&)) noexcept;
+};
+
+} // namespace Valdrenne::Bench
