@@ -2,6 +2,7 @@
 
 #include "base/math/Bounds.h"
 #include "base/math/Color.h"
+#include "base/math/Extentions.h"
 #include "base/math/Matrix4.h"
 #include "base/math/Plane.h"
 #include "base/math/Quaternion.h"
