@@ -1,0 +1,75 @@
+#include "net/frame/Packet.h"
+
+#include "net/frame/InUtil.h"
+
+#include <algorithm>
+
+namespace Valdrenne::Net {
+namespace {
+
+constexpr std::size_t HeaderSize = InUtil::RawSerializeSize;
+
+std::int16_t HeaderSum(PacketHeader header) {
+    header.CheckSumHeader = 0;
+    return InUtil::GetCheckSum(InUtil::RawSerialize(header));
+}
+
+std::size_t AnnouncedSize(const PacketHeader& header) {
+    return static_cast<std::size_t>(std::max(header.DataSize, 0));
+}
+
+} // namespace
+
+Bytes Packet::SerializePacket(Packet& packet) {
+    const ByteView plain = packet.Data ? ByteView(*packet.Data) : ByteView();
+    Bytes frame(HeaderSize + plain.size());
+    const auto scrambled = std::span(frame).subspan(HeaderSize);
+
+    PacketHeader& header = packet.Header;
+    header.DataSize = static_cast<std::int32_t>(plain.size());
+    header.EncryptKey = plain.empty() ? std::int16_t{0} : InUtil::GetNewEncKey();
+    InUtil::XOR(plain, InUtil::GetEncKey(header.EncryptKey), scrambled);
+    header.CheckSumData = InUtil::GetCheckSum(scrambled);
+    header.CheckSumHeader = HeaderSum(header);
+    std::ranges::copy(InUtil::RawSerialize(header), frame.begin());
+    return frame;
+}
+
+std::optional<Packet> Packet::DeSerializeHeader(ByteView frame) {
+    InUtil::RawHeader padded{};
+    std::copy_n(frame.begin(), std::min(frame.size(), HeaderSize), padded.begin());
+    const PacketHeader header = InUtil::RawDeserialize(padded);
+    if (header.CheckSumHeader != HeaderSum(header)) {
+        return std::nullopt;
+    }
+    return Packet{.Header = header};
+}
+
+std::optional<Packet> Packet::DeserializePacket(ByteView frame) {
+    std::optional<Packet> packet = DeSerializeHeader(frame);
+    if (!packet || packet->Header.DataSize <= 0) {
+        return packet;
+    }
+
+    const std::size_t size = AnnouncedSize(packet->Header);
+    const ByteView rest = frame.subspan(std::min(frame.size(), HeaderSize));
+    const ByteView scrambled = rest.first(std::min(rest.size(), size));
+    if (InUtil::GetCheckSum(scrambled) != packet->Header.CheckSumData) {
+        return std::nullopt;
+    }
+
+    Bytes data(scrambled.begin(), scrambled.end());
+    data.resize(size);
+    InUtil::XOR(data, InUtil::GetEncKey(packet->Header.EncryptKey), data);
+    packet->Data = MakePayload(std::move(data));
+    return packet;
+}
+
+std::optional<Packet> Packet::DeserializeDatagram(ByteView datagram) {
+    if (datagram.size() < HeaderSize + AnnouncedSize(InUtil::RawDeserialize(datagram))) {
+        return std::nullopt;
+    }
+    return DeserializePacket(datagram);
+}
+
+} // namespace Valdrenne::Net

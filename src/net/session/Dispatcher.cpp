@@ -1,0 +1,45 @@
+#include "net/session/Dispatcher.h"
+
+#include "base/Logger.h"
+
+#include <utility>
+
+namespace Valdrenne::Net {
+
+void Dispatcher::Invoke(Action action) {
+    const std::lock_guard lock(mutex_);
+    if (!isStopped_) {
+        calls_.push_back(std::move(action));
+        isEmpty_ = false;
+    }
+}
+
+void Dispatcher::Update() {
+    if (isEmpty_) {
+        return;
+    }
+    const std::vector<Action> invokes = TakeCalls();
+    for (const Action& action : invokes) {
+        if (isStopped_) {
+            return;
+        }
+        try {
+            action();
+        } catch (const std::exception& failure) {
+            Util::Logger::Error(failure.what());
+        }
+    }
+}
+
+void Dispatcher::Stop() {
+    isStopped_ = true;
+    TakeCalls();
+}
+
+std::vector<Dispatcher::Action> Dispatcher::TakeCalls() {
+    const std::lock_guard lock(mutex_);
+    isEmpty_ = true;
+    return std::exchange(calls_, {});
+}
+
+} // namespace Valdrenne::Net

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace Valdrenne::Net {
+
+/// The queue through which work from any thread reaches the thread that owns a session or a server.
+class Dispatcher {
+public:
+    using Action = std::function<void()>;
+
+    /// Queues an action. Any thread may call this.
+    void Invoke(Action action);
+
+    /// Runs what has been queued so far, in order; what those actions queue waits for the next call. An action that
+    /// throws is logged and the rest still run. The caller keeps the dispatcher alive meanwhile.
+    void Update();
+
+    /// Discards the queued actions, the rest of a running batch and all later ones. For the owner's destructor.
+    void Stop();
+
+    bool IsEmpty() const { return isEmpty_; }
+
+private:
+    std::vector<Action> TakeCalls();
+
+    std::mutex mutex_;
+    std::vector<Action> calls_;
+    std::atomic<bool> isEmpty_ = true; ///< Lets an idle update skip the lock.
+    std::atomic<bool> isStopped_ = false;
+};
+
+} // namespace Valdrenne::Net

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Event.h"
+#include "net/session/Dispatcher.h"
+#include "net/session/SessionOption.h"
+
+#include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Valdrenne::Net {
+
+/// What the TCP and the UDP server share: a list of sessions, all run from one thread through one dispatcher.
+/// Any callback may close or destroy the server. Destroying it closes its sessions and raises nothing.
+template <class SessionType>
+class SessionHost {
+public:
+    /// A client has completed its handshake. Subscribe to the session's events here. The server owns the session;
+    /// a handler of those events must not hold a `shared_ptr` to it, or it would keep itself alive.
+    Event<const std::shared_ptr<SessionType>&> OnConnect;
+
+    /// Applies to the sessions that begin from now on.
+    void Init(const SessionOption& option) { option_ = option; }
+
+    /// Runs the sessions' timers, then one pass of the dispatcher. A request takes four passes from its arrival to
+    /// its answer's departure.
+    void Update() {
+        const std::shared_ptr<Dispatcher> dispatcher = dispatcher_;
+        // Sessions announce when they will have work, so idle ones cost nothing in between.
+        if (Clock::Monotonic() >= nextWorkTime_) {
+            nextWorkTime_ = Never;
+            for (const auto& session : std::vector(sessions_)) {
+                session->Update();
+            }
+        }
+        dispatcher->Update();
+    }
+
+    /// True while an `Update` would find no queued work, so that a server's loop may rest.
+    bool IsIdle() const { return dispatcher_->IsEmpty(); }
+
+    /// Oldest first, including those that have not completed a handshake.
+    const std::vector<std::shared_ptr<SessionType>>& Sessions() const { return sessions_; }
+
+    /// Takes a session off the list without closing it.
+    void Remove(SessionType& session) {
+        session.server_ = nullptr;
+        std::erase_if(sessions_, [&session](const auto& listed) { return listed.get() == &session; });
+    }
+
+protected:
+    explicit SessionHost(const SessionOption& option) : option_(option) {}
+
+    ~SessionHost() { dispatcher_->Stop(); }
+
+    const SessionOption& Option() const { return option_; }
+    const std::shared_ptr<Dispatcher>& GetDispatcher() const { return dispatcher_; }
+
+    void Add(std::shared_ptr<SessionType> session) { sessions_.push_back(std::move(session)); }
+
+    void CloseSessions() {
+        for (const auto& session : std::exchange(sessions_, {})) {
+            session->Close();
+        }
+    }
+
+private:
+    friend SessionType;
+
+    static constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+
+    void ScheduleUpdate(std::int64_t time) { nextWorkTime_ = std::min(nextWorkTime_, time); }
+
+    /// Queues the end of a session that has just closed: it leaves the list, then says so.
+    void Retire(std::shared_ptr<SessionType> session) {
+        dispatcher_->Invoke([this, session = std::move(session)] {
+            Remove(*session);
+            session->OnDisconnect.Raise();
+        });
+    }
+
+    SessionOption option_;
+    std::shared_ptr<Dispatcher> dispatcher_ = std::make_shared<Dispatcher>();
+    std::vector<std::shared_ptr<SessionType>> sessions_;
+    std::int64_t nextWorkTime_ = Never;
+};
+
+} // namespace Valdrenne::Net

@@ -1,0 +1,32 @@
+#include "net/tcp/ServerTCP.h"
+
+#include <algorithm>
+
+namespace Valdrenne::Net {
+
+bool ServerTCP::Start(int port, const IPAddress& address) {
+    socketTCP_.reset();
+    // The dispatcher stops with the server, so no queued action meets a dangling `this`.
+    socketTCP_ = TcpListener::Listen({address, port}, [this, dispatcher = GetDispatcher()](auto socket) {
+        dispatcher->Invoke([this, socket = std::move(socket)] { Accept(socket); });
+    });
+    return socketTCP_ != nullptr;
+}
+
+void ServerTCP::Close() {
+    socketTCP_.reset();
+    CloseSessions();
+}
+
+std::shared_ptr<SessionServerTCP> ServerTCP::GetSession(int sessionid) const {
+    const auto found = std::ranges::find(Sessions(), sessionid, &SessionServerTCP::SessionID);
+    return found != Sessions().end() ? *found : nullptr;
+}
+
+void ServerTCP::Accept(const std::shared_ptr<TcpSocket>& socket) {
+    if (socketTCP_) {
+        Add(std::make_shared<SessionServerTCP>(socket, *this, GetDispatcher(), Option()));
+    }
+}
+
+} // namespace Valdrenne::Net

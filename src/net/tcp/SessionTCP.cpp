@@ -1,0 +1,68 @@
+#include "net/tcp/SessionTCP.h"
+
+namespace Valdrenne::Net {
+
+void SessionTCP::Init(const SessionOption& option) {
+    recvBufferSize_ = static_cast<std::size_t>(std::max(option.RecvBufferSize, 1));
+    Session::Init(option);
+}
+
+void SessionTCP::Close() {
+    CloseSocket();
+    Session::Close();
+}
+
+void SessionTCP::CloseSocket() {
+    stopSendRecv_ = true;
+    if (socket_) {
+        socket_->Close();
+        socket_.reset();
+    }
+}
+
+void SessionTCP::SetSocket(std::shared_ptr<TcpSocket> socket, bool nodelay) {
+    socket_ = std::move(socket);
+    socket_->SetNoDelay(nodelay);
+}
+
+void SessionTCP::ConnectSocket(const EndPoint& endPoint, ConnectCallback callback) {
+    CloseSocket();
+    const int attempt = ++lastAttempt_;
+    connectCallbacks_[attempt] = std::move(callback);
+    const auto onDone = [this, alive = WatchLifetime(), dispatcher = GetDispatcher(), attempt](bool connected) {
+        dispatcher->Invoke([this, alive, attempt, connected] {
+            if (alive) {
+                FinishConnect(attempt, connected);
+            }
+        });
+    };
+    SetSocket(TcpSocket::Connect(endPoint, onDone), true);
+}
+
+void SessionTCP::FinishConnect(int attempt, bool connected) {
+    const ConnectCallback callback = std::move(connectCallbacks_.extract(attempt).mapped());
+    if (!socket_) {
+        return;
+    }
+    const bool succeeded = connected && attempt == lastAttempt_;
+    if (succeeded) {
+        stopSendRecv_ = false;
+        ResetRecvTime();
+        RepeatRecvPacket();
+    }
+    callback(succeeded);
+}
+
+void SessionTCP::RepeatRecvPacket() {
+    if (IsConnected()) {
+        socket_->Receive(recvBufferSize_, MakeInbox());
+    }
+}
+
+void SessionTCP::SendPacket(Packet& packet) {
+    if (IsConnected() && !stopSendRecv_) {
+        socket_->Send(Packet::SerializePacket(packet));
+    }
+}
+
+} // namespace Valdrenne::Net

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "net/session/Session.h"
+#include "net/socket/TcpSocket.h"
+
+namespace Valdrenne::Net {
+
+/// A session over one TCP connection at a time. A socket error closes the socket but not the session, whose kept
+/// packets wait for the next connection.
+class SessionTCP : public Session {
+public:
+    using Session::SendPacket;
+
+    void Close() override;
+    void Init(const SessionOption& option) override;
+
+    /// Drops the connection and leaves the session open.
+    void CloseSocket();
+
+    bool IsConnected() const { return socket_ && socket_->IsConnected(); }
+
+protected:
+    /// The values that answer a `Reconnect` request.
+    static constexpr int ReconnectRefused = 0;
+    static constexpr int ReconnectAccepted = 1;
+
+    explicit SessionTCP(std::shared_ptr<Dispatcher> sharedDispatcher = nullptr)
+        : Session(std::move(sharedDispatcher)) {}
+
+    void SendPacket(Packet& packet) override;
+
+    /// Adopts a connected socket.
+    void SetSocket(std::shared_ptr<TcpSocket> socket, bool nodelay);
+    /// Replaces the connection. The callback runs on the owner's thread: with false if the attempt fails or a later
+    /// one replaces it, and not at all if the socket is closed meanwhile.
+    void ConnectSocket(const EndPoint& endPoint, ConnectCallback callback);
+    /// Starts reading packets from the connected socket.
+    void RepeatRecvPacket();
+
+    bool IsConnecting() const { return socket_ && !connectCallbacks_.empty(); }
+
+private:
+    void FinishConnect(int attempt, bool connected);
+
+    std::shared_ptr<TcpSocket> socket_;
+    std::size_t recvBufferSize_ = 0;
+    bool stopSendRecv_ = false;
+    int lastAttempt_ = 0;
+    /// By attempt. They wait here so that what they capture is never destroyed on the I/O thread.
+    std::map<int, ConnectCallback> connectCallbacks_;
+};
+
+} // namespace Valdrenne::Net
