@@ -1,0 +1,235 @@
+#include "net/tcp/SessionClientTCP.h"
+
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "net/frame/InUtil.h"
+#include "support/Loopback.h"
+
+#include <gmock/gmock.h>
+
+namespace Valdrenne::Net {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int GivenId = 77;
+
+/// The client against a server that the test plays by hand.
+class ClientTCP : public testing::Test {
+protected:
+    ClientTCP() {
+        client.OnDisconnect.Subscribe([this] { events.emplace_back("disconnect"); });
+        client.OnReconnect.Subscribe([this] { events.emplace_back("reconnect"); });
+        client.OnNotify.Subscribe([this](int, const Payload& data) { events.emplace_back(AsText(data)); });
+    }
+
+    bool Until(const std::function<bool()>& done) {
+        return PumpUntil([this] { client.Update(); }, done);
+    }
+
+    bool Settle() {
+        return Until([this] { return !client.IsBusy(); });
+    }
+
+    RawPeer Accept() {
+        RawSocket socket;
+        EXPECT_TRUE(Until([&] { return static_cast<bool>(socket = listener.Accept()); }));
+        return RawPeer(std::move(socket), [this] { client.Update(); });
+    }
+
+    ConnectCallback NoteConnect() {
+        return [this](bool connected) { events.push_back(Format("connect {0}", connected)); };
+    }
+
+    RawPeer Handshake(int id = GivenId) {
+        client.Connect("127.0.0.1", listener.Port(), NoteConnect());
+        EXPECT_TRUE(client.IsBusy());
+        RawPeer server = Accept();
+        const PacketHeader header = server.Next().Header;
+        EXPECT_EQ(std::tuple(header.PID, header.Type, header.Code),
+                  std::tuple(1, PacketType::Request, PacketCode::Connect));
+        server.Send(PacketOf(1, PacketType::Response, PacketCode::Connect, id));
+        server.Drain();
+        EXPECT_TRUE(Settle());
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre(Format("connect {0}", id > 0)));
+        return server;
+    }
+
+    void Request(std::string_view text) {
+        client.Request(1, MakePayload(text), [this](int value, const Payload& data) {
+            events.push_back(Format("answer {0} {1}", value, data ? AsText(data) : "null"));
+        });
+    }
+
+    void Wait(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            clock.Advance(1);
+            client.Update();
+        }
+    }
+
+    ManualClock clock;
+    RawSocket listener = RawSocket::Listen();
+    SessionClientTCP client;
+    std::vector<std::string> events;
+};
+
+TEST_F(ClientTCP, ReportsEveryKindOfFailedConnect) {
+    const RawSocket refusing = RawSocket::Bind(SOCK_STREAM);
+    const std::pair<std::string, int> targets[]{
+        {"127.0.0.1", refusing.Port()}, {"", 1}, {"::1", 1}, {"127.0.0.1", listener.Port() + 65536}};
+    for (const auto& [host, port] : targets) {
+        client.Connect(host, port, NoteConnect());
+        EXPECT_THAT(events, IsEmpty());
+        ASSERT_TRUE(Settle());
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("connect False")) << host;
+    }
+    Handshake(0);
+    EXPECT_EQ(client.SessionID(), 0);
+}
+
+TEST_F(ClientTCP, AnAttemptThatAReconnectReplacesReportsFalse) {
+    client.Connect(LoopbackAt(listener.Port()), NoteConnect());
+    client.Reconnect();
+    ASSERT_TRUE(Until([&] { return !events.empty(); }));
+    EXPECT_THAT(events, ElementsAre("connect False"));
+}
+
+TEST_F(ClientTCP, IsBusyUntilTheCallbackHasRunOnePassAfterTheResponse) {
+    RawPeer server = Handshake();
+    client.Request(1, nullptr, [](int, const Payload&) { FAIL(); });
+    client.Request(1, MakePayload("unwanted"), nullptr);
+    EXPECT_FALSE(client.IsBusy());
+
+    Request("ask");
+    const Packet request = server.Next();
+    EXPECT_EQ(AsText(request.Data), "ask");
+    EXPECT_TRUE(client.IsBusy());
+    const std::string large(20'000, 'x');
+    server.Send(PacketOf(request.Header.PID, PacketType::Response, PacketCode::Request, 4, large));
+    ASSERT_TRUE(Until([&] { return client.ReqPackets().empty(); }));
+    EXPECT_TRUE(events.empty() && client.IsBusy());
+    client.Update();
+    EXPECT_THAT(events, ElementsAre("answer 4 " + large));
+    EXPECT_FALSE(client.IsBusy());
+}
+
+TEST_F(ClientTCP, PingsASilentServerThenReconnectsThenGivesUp) {
+    RawPeer server = Handshake();
+    listener = {};
+    Wait(24);
+    EXPECT_THAT(server.Drain(), IsEmpty()); // Draining is traffic: the silence starts again here.
+    Wait(21);
+    EXPECT_EQ(server.Drain().size(), 1u);
+
+    Wait(44);
+    EXPECT_TRUE(client.IsConnected());
+    Wait(1);
+    for (int ping = 0; ping < 4; ++ping) {
+        EXPECT_EQ(server.Next().Header.Code, PacketCode::HeartBeat);
+    }
+    EXPECT_THROW(server.Next(), std::out_of_range);
+
+    Wait(19);
+    EXPECT_FALSE(client.IsClosed());
+    Wait(30);
+    EXPECT_THAT(events, ElementsAre("disconnect"));
+}
+
+TEST_F(ClientTCP, TimeInTheBackgroundIsNotSilence) {
+    RawPeer server = Handshake();
+    clock.Advance(1000);
+    client.ResetCheckTime();
+    Wait(20);
+    EXPECT_THAT(server.Drain(), IsEmpty());
+}
+
+TEST_F(ClientTCP, HoldsMessagesBackUntilItsReconnectIsAccepted) {
+    Handshake();
+    ASSERT_TRUE(Until([&] { return !client.IsConnected(); }));
+    Request("before");
+    EXPECT_FALSE(client.IsBusy());
+    Wait(5);
+    Accept().Next(); // This attempt is cut off unanswered.
+    ASSERT_TRUE(Until([&] { return !client.IsConnected(); }));
+    Wait(5);
+
+    RawPeer server = Accept();
+    const PacketHeader reconnect = server.Next().Header;
+    EXPECT_EQ(std::pair(reconnect.Code, reconnect.Value), std::pair(PacketCode::Reconnect, GivenId));
+    client.Notify(1, MakePayload("during"));
+    Wait(5);
+    EXPECT_THAT(server.Drain(), IsEmpty());
+
+    server.Send(PacketOf(reconnect.PID, PacketType::Response, PacketCode::Reconnect, 1));
+    EXPECT_EQ(AsText(server.Next().Data), "before");
+    EXPECT_EQ(AsText(server.Next().Data), "during");
+    client.Update();
+    EXPECT_THAT(events, ElementsAre("reconnect"));
+    EXPECT_EQ(client.ReqPackets().size(), 2u) << "the attempt that was cut off is forgotten";
+}
+
+TEST_F(ClientTCP, ARefusedReconnectClosesOnceAndThenFailsTheRequests) {
+    const RawPeer first = Handshake();
+    Request("a");
+    Request("b");
+    client.Reconnect();
+    RawPeer server = Accept();
+    server.Send(PacketOf(server.Next().Header.PID, PacketType::Response, PacketCode::Reconnect, 0));
+    EXPECT_TRUE(server.AwaitEnd());
+    client.Close();
+    Wait(100);
+    EXPECT_THAT(events, ElementsAre("disconnect", "answer 0 null", "answer 0 null"));
+}
+
+TEST_F(ClientTCP, ADamagedHeaderEndsReadingButNotSending) {
+    RawPeer server = Handshake();
+    Bytes stream = FrameOf(PacketOf(1, PacketType::Notify, PacketCode::Notify, 0, "seen"));
+    stream.insert(stream.end(), 20, 1);
+    server.SendBytes(stream);
+    server.Send(PacketOf(2, PacketType::Notify, PacketCode::Notify, 0, "unseen"));
+    EXPECT_EQ(server.Next().Header.Type, PacketType::Acknowledge);
+    Wait(25);
+    EXPECT_EQ(server.Next().Header.Code, PacketCode::HeartBeat);
+    EXPECT_THAT(events, ElementsAre("seen"));
+}
+
+TEST_F(ClientTCP, AnOversizedFrameClosesTheSocketButNotTheSession) {
+    RawPeer server = Handshake();
+    server.SendBytes(InUtil::RawSerialize({.CheckSumHeader = 2, .DataSize = FrameReader::MaxDataSize + 1}));
+    EXPECT_TRUE(server.AwaitEnd());
+    EXPECT_FALSE(client.IsClosed());
+}
+
+TEST(TcpSocket, FramesSentFromManyThreadsNeverInterleave) {
+    constexpr int Threads = 4;
+    constexpr int FramesEach = 12;
+    constexpr std::size_t Size = 300'000; // Together far more than the kernel buffers, so writes end part-way.
+    const RawSocket listener = RawSocket::Listen();
+    const auto socket = TcpSocket::Connect(LoopbackAt(listener.Port()), [](bool) {});
+    ASSERT_TRUE(PumpUntil([] {}, [&] { return socket->IsConnected(); }));
+
+    std::vector<std::jthread> senders;
+    for (int thread = 0; thread < Threads; ++thread) {
+        senders.emplace_back([&socket, thread] {
+            const std::string text(Size, static_cast<char>(thread));
+            for (int frame = 0; frame < FramesEach; ++frame) {
+                socket->Send(FrameOf(PacketOf(frame, PacketType::Notify, PacketCode::Notify, thread, text)));
+            }
+        });
+    }
+    senders.front().join();
+
+    RawPeer receiver(listener.Accept(), [] {});
+    std::array<int, Threads> received{};
+    for (int i = 0; i < Threads * FramesEach; ++i) {
+        const Packet packet = receiver.Next();
+        ASSERT_EQ(packet.Header.PID, received.at(packet.Header.Value)++);
+        ASSERT_TRUE(*packet.Data == Bytes(Size, packet.Header.Value));
+    }
+}
+
+} // namespace
+} // namespace Valdrenne::Net

@@ -1,0 +1,170 @@
+#include "net/tcp/ServerTCP.h"
+
+#include "support/Loopback.h"
+
+#include <gmock/gmock.h>
+
+namespace Valdrenne::Net {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The server against clients that the test plays by hand.
+class ServerOverTCP : public testing::Test {
+protected:
+    void SetUp() override {
+        server.OnConnect.Subscribe([this](const std::shared_ptr<SessionServerTCP>& session) {
+            ++connects;
+            session->OnDisconnect.Subscribe([this] { events.emplace_back("disconnect"); });
+            session->OnReconnect.Subscribe([this](const auto&) { events.emplace_back("reconnect"); });
+            session->OnRequest.Subscribe([this](int, const Payload& data, const Answer& answer) {
+                events.emplace_back(AsText(data));
+                answers.push_back(answer);
+            });
+        });
+        ASSERT_TRUE(server.Start(0, IPAddress::Loopback()));
+    }
+
+    RawPeer Open() {
+        return RawPeer(RawSocket::Connect(server.Port()), [this] { server.Update(); });
+    }
+
+    /// Sends a request, acknowledges its response and gives that response's value.
+    static int Ask(RawPeer& client, int pid, PacketCode code, int value = 0) {
+        client.Send(PacketOf(pid, PacketType::Request, code, value));
+        const Packet response = client.Next();
+        EXPECT_EQ(std::tuple(response.Header.PID, response.Header.Type, response.Header.Code, response.Data),
+                  std::tuple(pid, PacketType::Response, code, nullptr));
+        client.Send(PacketOf(pid, PacketType::Acknowledge, code, 1));
+        EXPECT_THAT(client.Drain(), IsEmpty());
+        return response.Header.Value;
+    }
+
+    bool Until(const std::function<bool()>& done) {
+        return PumpUntil([this] { server.Update(); }, done);
+    }
+
+    void Wait(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            clock.Advance(1);
+            server.Update();
+        }
+    }
+
+    ManualClock clock;
+    ServerTCP server;
+    int connects = 0;
+    std::vector<std::string> events;
+    std::vector<Answer> answers;
+};
+
+TEST_F(ServerOverTCP, TheHandshakeGivesIdsThatCannotBeGuessedFromEachOther) {
+    RawPeer client = Open();
+    EXPECT_EQ(Ask(client, 1, PacketCode::Request, 9), 0) << "no handler yet";
+    EXPECT_EQ(Ask(client, 2, PacketCode::Notify, 9), 9);
+    EXPECT_EQ(connects, 0);
+
+    std::set<int> ids;
+    for (int i = 0; i < 20; ++i) {
+        RawPeer next = Open();
+        const int id = Ask(next, 1, PacketCode::Connect);
+        EXPECT_EQ(server.GetSession(id), server.Sessions().back());
+        ids.insert(id);
+    }
+    EXPECT_EQ(connects, 20);
+    EXPECT_EQ(ids.size(), 20u);
+    EXPECT_GT(*ids.begin(), 0);
+    EXPECT_GT(*ids.rbegin() - *ids.begin(), 1 << 24);
+}
+
+TEST_F(ServerOverTCP, ATakeoverCarriesHandlersKeptPacketsAndUnfinishedRequests) {
+    RawPeer first = Open();
+    const int id = Ask(first, 1, PacketCode::Connect);
+    const Packet slow = PacketOf(2, PacketType::Request, PacketCode::Request, 1, "slow");
+    first.Send(slow);
+    ASSERT_TRUE(Until([&] { return !answers.empty(); }));
+    server.GetSession(id)->Notify(1, MakePayload("kept"));
+
+    // Two takeovers in a row, so that the late answer has to follow both.
+    std::vector<RawPeer> later;
+    for (const int pid : {3, 4}) {
+        RawPeer& client = later.emplace_back(Open());
+        client.Send(PacketOf(pid, PacketType::Request, PacketCode::Reconnect, id));
+        EXPECT_EQ(AsText(client.Next().Data), "kept");
+        EXPECT_EQ(client.Next().Header.Value, 1);
+        client.Send(PacketOf(pid, PacketType::Acknowledge, PacketCode::Reconnect, 1));
+        client.Send(slow);
+        EXPECT_THAT(client.Drain(), IsEmpty());
+    }
+    EXPECT_TRUE(first.AwaitEnd());
+    EXPECT_EQ(server.Sessions().size(), 1u);
+
+    answers[0](MakePayload("late"));
+    EXPECT_EQ(AsText(later.back().Next().Data), "late");
+    server.GetSession(id)->Notify(1, MakePayload("next"));
+    EXPECT_EQ(later.back().Next().Header.PID, 2);
+    EXPECT_THAT(events, ElementsAre("slow", "reconnect", "reconnect"));
+}
+
+TEST_F(ServerOverTCP, RefusesReconnectsToZeroToItselfAndAfterAWrongGuess) {
+    const RawPeer withoutHandshake = Open();
+    RawPeer owner = Open();
+    const int id = Ask(owner, 1, PacketCode::Connect);
+    EXPECT_EQ(Ask(owner, 2, PacketCode::Reconnect, id), 0);
+
+    RawPeer zero = Open();
+    EXPECT_EQ(Ask(zero, 1, PacketCode::Reconnect, 0), 0);
+
+    RawPeer guesser = Open();
+    EXPECT_EQ(Ask(guesser, 1, PacketCode::Reconnect, id ^ 1), 0);
+    EXPECT_EQ(Ask(guesser, 2, PacketCode::Reconnect, id), 0);
+    EXPECT_EQ(server.Sessions().size(), 4u);
+}
+
+TEST_F(ServerOverTCP, KeepsADroppedSessionUntilTheFirstCheckPastAnHour) {
+    {
+        RawPeer client = Open();
+        Ask(client, 1, PacketCode::Connect);
+    }
+    Wait(3604);
+    EXPECT_EQ(server.Sessions().size(), 1u);
+    Wait(1);
+    EXPECT_THAT(server.Sessions(), IsEmpty());
+    EXPECT_THAT(events, ElementsAre("disconnect"));
+}
+
+TEST_F(ServerOverTCP, ResendsOnTimeAndClosesAFloodingSessionWithoutWaitingForATimer) {
+    RawPeer client = Open();
+    const int id = Ask(client, 1, PacketCode::Connect);
+    Wait(2);
+    server.GetSession(id)->Notify(1, MakePayload("again"));
+    Wait(4);
+    EXPECT_EQ(client.Drain().size(), 1u);
+    Wait(1);
+    EXPECT_EQ(client.Drain().size(), 1u);
+
+    for (int pid = 2; pid < 2 + 101; ++pid) {
+        client.Send(PacketOf(pid, PacketType::Request, PacketCode::Request));
+    }
+    EXPECT_TRUE(client.AwaitEnd());
+}
+
+TEST_F(ServerOverTCP, ClosingEndsItsSessionsAndFreesThePort) {
+    const int port = server.Port();
+    ServerTCP rival;
+    EXPECT_FALSE(rival.Start(port, IPAddress::Loopback()));
+
+    RawPeer client = Open();
+    Ask(client, 1, PacketCode::Connect);
+    server.Close();
+    EXPECT_TRUE(client.AwaitEnd());
+    EXPECT_THAT(events, ElementsAre("disconnect"));
+    EXPECT_THAT(server.Sessions(), IsEmpty());
+    EXPECT_THROW(RawSocket::Connect(port), std::system_error);
+    EXPECT_TRUE(rival.Start(port, IPAddress::Loopback()));
+}
+
+} // namespace
+} // namespace Valdrenne::Net
