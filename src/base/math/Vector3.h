@@ -88,6 +88,11 @@ inline Vector3 Abs(Vector3 v) {
     return Max(v, -v);
 }
 
+/// False when a component is infinite or not a number.
+inline bool IsFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 /// Shortened to `maxLength` when longer.
 inline Vector3 ClampLength(Vector3 v, float maxLength) {
     const float length = v.Length();
