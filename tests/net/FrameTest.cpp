@@ -31,9 +31,12 @@ TEST(Frame, ScrambleAndSumMatchTheirByteByByteDefinitions) {
         for (std::size_t i = 0; i < size; ++i) {
             expected[i] ^= i % 8 + 1;
         }
-        ASSERT_EQ(InUtil::XOR(plain, 0x0807'0605'0403'0201), expected);
-        ASSERT_EQ(InUtil::GetCheckSum(plain),
-                  static_cast<std::int16_t>(std::accumulate(plain.begin(), plain.end(), 0)));
+        constexpr std::int64_t Key = 0x0807'0605'0403'0201;
+        ASSERT_EQ(InUtil::XOR(plain, Key), expected);
+        Bytes data(size);
+        ASSERT_EQ(InUtil::Scramble(plain, Key, data), InUtil::GetCheckSum(expected));
+        ASSERT_EQ(InUtil::Unscramble(data, Key), InUtil::GetCheckSum(expected));
+        ASSERT_EQ(data, plain);
     }
     EXPECT_EQ(InUtil::GetCheckSum(Bytes(257, 0xFF)), -1);
     EXPECT_EQ(InUtil::GetCheckSum(Bytes(258, 0xFF)), 254);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <mutex>
+#include <numeric>
 
 namespace Valdrenne::Net::InUtil {
 namespace {
@@ -14,6 +15,39 @@ static_assert(std::endian::native == std::endian::little, "Headers and keys go t
 static_assert(sizeof(PacketHeader) == RawSerializeSize && std::has_unique_object_representations_v<PacketHeader>);
 
 std::atomic<std::uint64_t> inKey = 0;
+
+/// Sixteen bytes in one vector register. Its lanes wrap at 65536, just as a checksum does.
+using Lanes [[gnu::vector_size(16)]] = std::uint16_t;
+
+enum class Summed { Input, Output };
+
+template <Summed Side>
+std::int16_t XorAndSum(ByteView input, std::int64_t key, std::uint8_t* output) {
+    const auto keys = std::bit_cast<Lanes>(std::array{key, key});
+    const std::size_t whole = input.size() - input.size() % sizeof(Lanes);
+
+    Lanes pairs{};
+    Lanes highBytes{};
+#pragma clang loop unroll_count(4)
+    for (std::size_t offset = 0; offset < whole; offset += sizeof(Lanes)) {
+        Lanes before;
+        std::memcpy(&before, input.data() + offset, sizeof before);
+        const Lanes after = before ^ keys;
+        std::memcpy(output + offset, &after, sizeof after);
+        const Lanes summed = Side == Summed::Input ? before : after;
+        pairs += summed;
+        highBytes += summed >> 8;
+    }
+    // Within a pair the high byte has counted 256 times, which is 255 too many.
+    std::uint16_t sum = __builtin_reduce_add(pairs - highBytes * 255);
+
+    for (std::size_t offset = whole; offset < input.size(); ++offset) {
+        const std::uint8_t before = input[offset];
+        output[offset] = before ^ static_cast<std::uint8_t>(key >> (offset % sizeof key * 8));
+        sum += Side == Summed::Input ? before : output[offset];
+    }
+    return static_cast<std::int16_t>(sum);
+}
 
 } // namespace
 
@@ -39,32 +73,20 @@ std::int64_t GetEncKey(std::int16_t key) {
 
 Bytes XOR(ByteView data, std::int64_t key) {
     Bytes output(data.size());
-    XOR(data, key, output);
+    Scramble(data, key, output);
     return output;
 }
 
-void XOR(ByteView data, std::int64_t key, std::span<std::uint8_t> output) {
-    std::size_t offset = 0;
-    for (; offset + sizeof key <= data.size(); offset += sizeof key) {
-        std::int64_t word;
-        std::memcpy(&word, data.data() + offset, sizeof word);
-        word ^= key;
-        std::memcpy(output.data() + offset, &word, sizeof word);
-    }
-    for (; offset < data.size(); ++offset) {
-        output[offset] = data[offset] ^ static_cast<std::uint8_t>(key >> (offset % sizeof key * 8));
-    }
+std::int16_t Scramble(ByteView plain, std::int64_t key, std::span<std::uint8_t> scrambled) {
+    return XorAndSum<Summed::Output>(plain, key, scrambled.data());
+}
+
+std::int16_t Unscramble(std::span<std::uint8_t> data, std::int64_t key) {
+    return XorAndSum<Summed::Input>(data, key, data.data());
 }
 
 std::int16_t GetCheckSum(ByteView data) {
-    // Taking the bytes in pairs fills every 16-bit lane when the compiler vectorises the loop.
-    std::uint16_t sum = data.size() % 2 != 0 ? data.back() : 0;
-    for (std::size_t index = 0; index < data.size() / 2; ++index) {
-        std::uint16_t pair;
-        std::memcpy(&pair, data.data() + index * sizeof pair, sizeof pair);
-        sum += (pair & 0xFF) + (pair >> 8);
-    }
-    return static_cast<std::int16_t>(sum);
+    return static_cast<std::int16_t>(std::accumulate(data.begin(), data.end(), 0u));
 }
 
 std::optional<IPAddress> GetHostIP(std::string_view host) {

@@ -26,11 +26,15 @@ std::int64_t GetEncKey(std::int16_t key);
 
 /// Scrambles with the key's bytes, least significant first. The same key undoes it.
 Bytes XOR(ByteView data, std::int64_t key);
-/// The same into `output`, which must be as long as `data` and may be the same memory.
-void XOR(ByteView data, std::int64_t key, std::span<std::uint8_t> output);
 
 /// The sum of all bytes, modulo 65536.
 std::int16_t GetCheckSum(ByteView data);
+
+// `XOR` and `GetCheckSum` in one pass, for payloads. Both give the sum of the scrambled bytes.
+
+/// `scrambled` must be as long as `plain`.
+std::int16_t Scramble(ByteView plain, std::int64_t key, std::span<std::uint8_t> scrambled);
+std::int16_t Unscramble(std::span<std::uint8_t> data, std::int64_t key);
 
 /// The resolver's first answer, of whatever family. Blocks while a name is looked up.
 std::optional<IPAddress> GetHostIP(std::string_view host);

@@ -28,8 +28,7 @@ Bytes Packet::SerializePacket(Packet& packet) {
     PacketHeader& header = packet.Header;
     header.DataSize = static_cast<std::int32_t>(plain.size());
     header.EncryptKey = plain.empty() ? std::int16_t{0} : InUtil::GetNewEncKey();
-    InUtil::XOR(plain, InUtil::GetEncKey(header.EncryptKey), scrambled);
-    header.CheckSumData = InUtil::GetCheckSum(scrambled);
+    header.CheckSumData = InUtil::Scramble(plain, InUtil::GetEncKey(header.EncryptKey), scrambled);
     header.CheckSumHeader = HeaderSum(header);
     std::ranges::copy(InUtil::RawSerialize(header), frame.begin());
     return frame;
@@ -54,13 +53,11 @@ std::optional<Packet> Packet::DeserializePacket(ByteView frame) {
     const std::size_t size = AnnouncedSize(packet->Header);
     const ByteView rest = frame.subspan(std::min(frame.size(), HeaderSize));
     const ByteView scrambled = rest.first(std::min(rest.size(), size));
-    if (InUtil::GetCheckSum(scrambled) != packet->Header.CheckSumData) {
-        return std::nullopt;
-    }
-
     Bytes data(scrambled.begin(), scrambled.end());
     data.resize(size);
-    InUtil::XOR(data, InUtil::GetEncKey(packet->Header.EncryptKey), data);
+    if (InUtil::Unscramble(data, InUtil::GetEncKey(packet->Header.EncryptKey)) != packet->Header.CheckSumData) {
+        return std::nullopt;
+    }
     packet->Data = MakePayload(std::move(data));
     return packet;
 }

@@ -7,11 +7,15 @@
 namespace Valdrenne::Net {
 
 void Dispatcher::Invoke(Action action) {
-    const std::lock_guard lock(mutex_);
-    if (!isStopped_) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (isStopped_) {
+            return;
+        }
         calls_.push_back(std::move(action));
-        isEmpty_ = false;
     }
+    // Only now: an owner that reacts at once would otherwise run into the lock and be put to sleep.
+    isEmpty_ = false;
 }
 
 void Dispatcher::Update() {

@@ -31,6 +31,7 @@ using asio::ip::udp;
 constexpr int ListenBacklog = 100;
 /// A failed accept usually means that descriptors have run out; retrying at once would only spin.
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
+constexpr std::chrono::microseconds LingerTime{50};
 
 /// The one thread on which all socket operations complete.
 class IoThread {
@@ -51,9 +52,23 @@ private:
         const auto keepRunning = asio::make_work_guard(context_);
         while (!context_.stopped()) {
             try {
-                context_.run();
+                context_.run_one();
+                Linger();
             } catch (const std::exception& failure) {
                 Util::Logger::Error(failure.what());
+            }
+        }
+    }
+
+    /// Frames come in bursts (request, response, acknowledgement), and waking a sleeping thread costs more than
+    /// handling one. So after any work the thread stays awake for a moment.
+    void Linger() {
+        using std::chrono::steady_clock;
+        for (auto lastWork = steady_clock::now(); steady_clock::now() - lastWork < LingerTime;) {
+            if (context_.poll() > 0) {
+                lastWork = steady_clock::now();
+            } else {
+                std::this_thread::yield();
             }
         }
     }
@@ -166,10 +181,16 @@ private:
             Close();
             return;
         }
-        switch (reader_.Read(ByteView(recvBuffer_).first(size), onPacket_)) {
+        std::vector<Packet> packets;
+        const auto collect = [&packets](Packet packet) { packets.push_back(std::move(packet)); };
+        switch (reader_.Read(ByteView(recvBuffer_).first(size), collect)) {
         case FrameReader::Status::Reading: ReadNext(); break;
         case FrameReader::Status::TooLarge: Close(); break;
         case FrameReader::Status::BadHeader: break; // The session's timers deal with the silence.
+        }
+        // Handed on last, because the owner answers at once and would have to wait for the lock.
+        for (Packet& packet : packets) {
+            onPacket_(std::move(packet));
         }
     }
 
@@ -277,7 +298,7 @@ public:
     void Receive(std::size_t bufferSize, PacketHandler onPacket) override {
         recvBuffer_.resize(bufferSize);
         onPacket_ = std::move(onPacket);
-        ReceiveNext();
+        RecvPacket();
     }
 
     void Send(Bytes frame, const EndPoint& receiver) override {
@@ -306,7 +327,7 @@ public:
     }
 
 private:
-    void ReceiveNext() {
+    void RecvPacket() {
         const std::lock_guard lock(mutex_);
         if (socket_.is_open()) {
             socket_.async_receive_from(asio::buffer(recvBuffer_), sender_,
@@ -320,7 +341,7 @@ private:
         } else if (error != asio::error::operation_aborted) {
             onPacket_(std::nullopt, {});
         }
-        ReceiveNext();
+        RecvPacket();
     }
 
     std::mutex mutex_;

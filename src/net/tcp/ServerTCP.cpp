@@ -8,7 +8,11 @@ bool ServerTCP::Start(int port, const IPAddress& address) {
     socketTCP_.reset();
     // The dispatcher stops with the server, so no queued action meets a dangling `this`.
     socketTCP_ = TcpListener::Listen({address, port}, [this, dispatcher = GetDispatcher()](auto socket) {
-        dispatcher->Invoke([this, socket = std::move(socket)] { Accept(socket); });
+        dispatcher->Invoke([this, socket = std::move(socket)] {
+            if (socketTCP_) {
+                Accept(socket);
+            }
+        });
     });
     return socketTCP_ != nullptr;
 }
@@ -24,9 +28,7 @@ std::shared_ptr<SessionServerTCP> ServerTCP::GetSession(int sessionid) const {
 }
 
 void ServerTCP::Accept(const std::shared_ptr<TcpSocket>& socket) {
-    if (socketTCP_) {
-        Add(std::make_shared<SessionServerTCP>(socket, *this, GetDispatcher(), Option()));
-    }
+    Add(std::make_shared<SessionServerTCP>(socket, *this, GetDispatcher(), Option()));
 }
 
 } // namespace Valdrenne::Net

@@ -21,9 +21,10 @@ public:
 
     std::shared_ptr<SessionServerTCP> GetSession(int sessionid) const;
 
-private:
+    /// Begins a session on a connected socket, as happens for each one that comes in at the port.
     void Accept(const std::shared_ptr<TcpSocket>& socket);
 
+private:
     std::shared_ptr<TcpListener> socketTCP_;
 };
 
