@@ -9,6 +9,10 @@ std::optional<Key> KeyFromName(std::string_view name) {
     return code == SDL_SCANCODE_UNKNOWN ? std::nullopt : std::optional(static_cast<Key>(code));
 }
 
+std::string_view KeyName(Key key) {
+    return SDL_GetScancodeName(static_cast<SDL_Scancode>(key));
+}
+
 char32_t DefaultSymbol(Key key) {
     const int code = static_cast<int>(key);
     return code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z ? U'a' + (code - SDL_SCANCODE_A) : 0;

@@ -33,6 +33,7 @@ enum class Key {
 
 /// Takes SDL's key names in any letter case: "W", "Escape", "Left Shift".
 std::optional<Key> KeyFromName(std::string_view name);
+std::string_view KeyName(Key key);
 
 /// What a key types on a US keyboard, in lower case; 0 for all but letters.
 char32_t DefaultSymbol(Key key);
