@@ -12,7 +12,8 @@ void DelayTime::Delay(float seconds) {
     constexpr float longest = 1e18f;
     const float ticks = seconds * Clock::TicksPerSecond;
     Time = seconds;
-    CheckTime = Clock::Local() + (std::isnan(ticks) ? 0 : static_cast<std::int64_t>(std::clamp(ticks, -longest, longest)));
+    CheckTime =
+        Clock::Local() + (std::isnan(ticks) ? 0 : static_cast<std::int64_t>(std::clamp(ticks, -longest, longest)));
 }
 
 bool DelayTime::Delaying() const {

@@ -14,7 +14,8 @@ std::vector<std::string> ErrorWatch::Unexpected() const {
     const std::lock_guard lock(mutex_);
     std::vector<std::string> unexpected = errors_;
     std::erase_if(unexpected, [this](const std::string& error) {
-        return std::ranges::any_of(allowed_, [&](const std::string& text) { return error.find(text) != std::string::npos; });
+        return std::ranges::any_of(allowed_,
+                                   [&](const std::string& text) { return error.find(text) != std::string::npos; });
     });
     return unexpected;
 }

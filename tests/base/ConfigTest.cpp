@@ -26,11 +26,17 @@ TEST_F(ConfigTest, OverridesSingleKeys) {
 }
 
 TEST_F(ConfigTest, AnErrorNamesTheFileAndTheKey) {
-    const std::pair<const char*, const char*> cases[] = {{"Colour", "1"}, {"dev", "true"}, {"Dev", "\"yes\""}, {"Server", "2"},
-        {"InKey", "\"FEDCBA987654321G\""}, {"TableKey", "\"short\""}, {"TableStoreURL", "\"file:///etc\""}};
+    const std::pair<const char*, const char*> cases[] = {{"Colour", "1"},
+                                                         {"dev", "true"},
+                                                         {"Dev", "\"yes\""},
+                                                         {"Server", "2"},
+                                                         {"InKey", "\"FEDCBA987654321G\""},
+                                                         {"TableKey", "\"short\""},
+                                                         {"TableStoreURL", "\"file:///etc\""}};
     for (const auto& [key, value] : cases) {
         EXPECT_THAT([&] { LoadWith(std::string("{\"") + key + "\": " + value + "}"); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(testing::HasSubstr("mine.json"), testing::HasSubstr(key))));
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::HasSubstr("mine.json"), testing::HasSubstr(key))));
     }
 }
 

@@ -19,8 +19,10 @@ TEST(Crypto, DesMatchesOpenSsl) {
 }
 
 TEST(Crypto, EachDesFailureIsOneErrorAndNoText) {
-    const std::pair<const char*, const char*> cases[] = {{"sxqYZRqwq+Q=", "1234567"}, {"not base64!", "12345678"},
-        {"sxqYZRqw", "12345678"}, {"sxqYZRqwq+Q=", "abcdefgh"}};
+    const std::pair<const char*, const char*> cases[] = {{"sxqYZRqwq+Q=", "1234567"},
+                                                         {"not base64!", "12345678"},
+                                                         {"sxqYZRqw", "12345678"},
+                                                         {"sxqYZRqwq+Q=", "abcdefgh"}};
     for (const auto& [data, key] : cases) {
         const Testing::LogCapture log;
         EXPECT_EQ(DesDecrypt(data, key), "") << data;
@@ -36,7 +38,8 @@ TEST(Crypto, DigestsMatchThePublishedVectors) {
         {"message digest", "F96B697D7CB7938D525A2F31AAF161D0"},
         {"abcdefghijklmnopqrstuvwxyz", "C3FCD3D76192E4007DFB496CCA67E13B"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "D174AB98D277D9F5A5611C2C9F419D9F"},
-        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890", "57EDF4A22BE3C955AC49DA2E2107B67A"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57EDF4A22BE3C955AC49DA2E2107B67A"},
     };
     for (const auto& [text, digest] : rfc1321) {
         EXPECT_EQ(MD5HashCrypt(text), digest);

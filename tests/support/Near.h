@@ -21,8 +21,9 @@ namespace Valdrenne::Testing {
 
 /// Matches a point no further than `tolerance` from `expected`.
 inline auto IsNear(Vector3 expected, float tolerance = 1e-4f) {
-    return testing::ResultOf("distance to " + testing::PrintToString(expected),
-                             [expected](Vector3 actual) { return Distance(actual, expected); }, testing::Le(tolerance));
+    return testing::ResultOf(
+        "distance to " + testing::PrintToString(expected),
+        [expected](Vector3 actual) { return Distance(actual, expected); }, testing::Le(tolerance));
 }
 
 } // namespace Valdrenne::Testing

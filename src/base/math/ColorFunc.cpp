@@ -30,8 +30,8 @@ Color FromHSV(Vector3 hsv) {
 }
 
 std::string ToHex(Color color) {
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
-                       Color::ToByte(color.a));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", Color::ToByte(color.r), Color::ToByte(color.g),
+                       Color::ToByte(color.b), Color::ToByte(color.a));
 }
 
 Color FromHex(std::string_view text) {

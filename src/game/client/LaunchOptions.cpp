@@ -45,7 +45,8 @@ std::variant<LaunchOptions, int> LaunchOptions::Parse(Program program, int argc,
 
     app.add_option("--data-dir", options.DataDir, "Where settings and progress are kept")->type_name("DIR");
     app.add_option("--config", options.ConfigFile, "A JSON file that overrides configuration keys")->type_name("FILE");
-    app.add_option_function<std::string>("--server", setServer, "Play on this server; start none")->type_name("HOST:PORT");
+    app.add_option_function<std::string>("--server", setServer, "Play on this server; start none")
+        ->type_name("HOST:PORT");
     app.add_option_function<std::string>("--size", setSize, "The size of the window")->type_name("WxH");
     app.add_flag("--fullscreen", options.Fullscreen, "Fill the display");
     if (program == Program::Playtest) {

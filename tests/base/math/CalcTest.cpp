@@ -40,8 +40,9 @@ TEST(Curves, PassThroughTheirEnds) {
 }
 
 TEST(ColorFunc, ReadsEveryHexForm) {
-    const std::pair<const char*, const char*> cases[] = {{"CF1400", "CF1400FF"}, {"#cf140080", "CF140080"}, {"f80", "FF8800FF"},
-        {"#f808", "FF880088"}, {"", "000000FF"}, {"12345", "000000FF"}, {"-1FFFF", "000000FF"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"CF1400", "CF1400FF"}, {"#cf140080", "CF140080"}, {"f80", "FF8800FF"},   {"#f808", "FF880088"},
+        {"", "000000FF"},       {"12345", "000000FF"},     {"-1FFFF", "000000FF"}};
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(ColorFunc::ToHex(ColorFunc::FromHex(text)), expected) << text;
     }

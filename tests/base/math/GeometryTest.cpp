@@ -33,7 +33,8 @@ TEST(Quaternion, SurvivesEveryOtherFormOfARotation) {
     std::generate_n(std::back_inserter(rotations), 200, Random::Rotation);
     for (const Quaternion rotation : rotations) {
         EXPECT_LT(Angle(rotation, Quaternion::Euler(rotation.EulerAngles())), 0.01f);
-        EXPECT_LT(Angle(rotation, Quaternion::LookRotation(rotation * Vector3::Forward, rotation * Vector3::Up)), 0.01f);
+        EXPECT_LT(Angle(rotation, Quaternion::LookRotation(rotation * Vector3::Forward, rotation * Vector3::Up)),
+                  0.01f);
         EXPECT_LT(Angle(rotation, Matrix4::Compose({1, 2, 3}, rotation, {-2, 3, 4}).Rotation()), 0.01f);
     }
 }

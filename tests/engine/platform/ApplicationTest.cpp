@@ -9,8 +9,8 @@ namespace Valdrenne::Engine {
 namespace {
 
 TEST(Application, ReadsTheLanguageFromTheLocale) {
-    const std::pair<const char*, int> cases[] = {{"ko_KR.UTF-8", 23}, {"kok_IN", 42}, {"ja", 22}, {"zh_CN.UTF-8", 40},
-        {"zh_TW.UTF-8", 41}, {"C.UTF-8", 42}};
+    const std::pair<const char*, int> cases[] = {{"ko_KR.UTF-8", 23}, {"kok_IN", 42},      {"ja", 22},
+                                                 {"zh_CN.UTF-8", 40}, {"zh_TW.UTF-8", 41}, {"C.UTF-8", 42}};
     for (const auto& [locale, number] : cases) {
         setenv("LC_ALL", locale, 1);
         EXPECT_EQ(static_cast<int>(Application::Language()), number) << locale;

@@ -32,7 +32,8 @@ TEST(HttpRequest, PostsAndFollowsRedirects) {
     server.Start();
 
     const std::string body("a\0b", 3);
-    const HttpResponse response = Fetch({.Url = server.Url("/old"), .Headers = {{"Content-Type", "x/y"}}, .Body = body});
+    const HttpResponse response =
+        Fetch({.Url = server.Url("/old"), .Headers = {{"Content-Type", "x/y"}}, .Body = body});
     EXPECT_TRUE(response.Succeeded());
     EXPECT_EQ(response.Body, body);
     EXPECT_EQ(response.Header("x-type"), "x/y");
@@ -77,7 +78,8 @@ TEST(HttpRequest, RefusesACertificateThatNobodyVouchesFor) {
     const Testing::TempFolder folder;
     const std::string pem = folder.Path() / "server.pem";
     const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
-                                "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" + pem + "' -out '" + pem + "'";
+                                "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+                                pem + "' -out '" + pem + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     Testing::WebServer<httplib::SSLServer> server(pem.c_str(), pem.c_str());
     server.Get("/", [](const Request&, Response& response) { response.set_content("hello", "text/plain"); });

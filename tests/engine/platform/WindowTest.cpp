@@ -18,8 +18,8 @@ public:
         int channel[2] = {};
         EXPECT_EQ(pipe(channel), 0);
         const std::string descriptor = std::to_string(channel[1]);
-        const char* arguments[] = {"Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "640x480x24",
-                                   "-nolisten", "tcp", "-noreset", nullptr};
+        const char* arguments[] = {"Xvfb",      "-displayfd", descriptor.c_str(), "-screen", "0", "640x480x24",
+                                   "-nolisten", "tcp",        "-noreset",         nullptr};
         EXPECT_EQ(posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
         close(channel[1]);
 
@@ -99,7 +99,8 @@ TEST_F(WindowTest, AGamepadPulledOutMidPressLetsGo) {
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
     unsetenv("DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    EXPECT_THAT([] { const Window window({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    EXPECT_THAT([] { const Window window({}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
     EXPECT_FALSE(Screen::HasContext());
 
     const Window offscreen({.Size = {64, 32}, .Offscreen = true});
