@@ -1,0 +1,5 @@
+#pragma once
+
+// Every message between the client and the game server.
+#include "common/packet/Account.h"
+#include "common/packet/Progress.h"

@@ -1,0 +1,25 @@
+#include "common/tables/Tables.h"
+
+namespace Valdrenne::Common {
+
+Tables& Tables::Instance() {
+    static Tables instance;
+    return instance;
+}
+
+void Tables::Clear() {
+    *this = Tables();
+}
+
+std::vector<Tables::File> Tables::Files() {
+    return {
+        {&TableConst, "TableConst"},       {&TableServer, "TableServer"},   {&TableStage, "TableStage"},
+        {&TableMap, "TableMap"},           {&TableLevel, "TableLevel"},     {&TableStatus, "TableStatus"},
+        {&TableItem, "TableItem"},         {&TableValue, "TableItemValue"}, {&TableSkill, "TableSkill"},
+        {&TableValue, "TableSkillValue"},  {&TableMonster, "TableMonster"}, {&TableValue, "TableMonsterValue"},
+        {&TableReward, "TableReward"},     {&TableString, "TableString"},   {&TableString, "TableStringServer"},
+        {&TableString, "TableStringItem"},
+    };
+}
+
+} // namespace Valdrenne::Common
