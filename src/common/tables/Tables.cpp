@@ -2,11 +2,6 @@
 
 namespace Valdrenne::Common {
 
-Tables& Tables::Instance() {
-    static Tables instance;
-    return instance;
-}
-
 void Tables::Clear() {
     *this = Tables();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "common/tables/ConfigTables.h"
 #include "common/tables/HeroTables.h"
 #include "common/tables/StageTables.h"
@@ -8,14 +9,12 @@
 namespace Valdrenne::Common {
 
 /// All data tables. Not thread-safe: the game's main thread uses `Instance`, and any other thread makes its own.
-struct Tables {
+struct Tables : Util::Singleton<Tables> {
     /// A table file, and the table that it feeds.
     struct File {
         Common::Table* Table;
         std::string_view Name;
     };
-
-    static Tables& Instance();
 
     void Clear();
 
