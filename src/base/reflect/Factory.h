@@ -20,10 +20,17 @@ public:
         std::unique_ptr<Base> (*Create)();
     };
 
+    /// The entry of `T`, registered or not.
+    template <std::derived_from<Base> T>
+    static const Entry& EntryOf() {
+        static const Entry entry{&TypeOf<T>(), []() -> std::unique_ptr<Base> { return std::make_unique<T>(); }};
+        return entry;
+    }
+
     /// Registers `T` under its class name. Adding it again changes nothing.
     template <std::derived_from<Base> T>
     static void Add() {
-        const Entry entry{&TypeOf<T>(), []() -> std::unique_ptr<Base> { return std::make_unique<T>(); }};
+        const Entry& entry = EntryOf<T>();
         const auto [place, added] = Entries().emplace(entry.Type->Name(), entry);
         if (added) {
             Detail::NoteRegistered(*entry.Type);

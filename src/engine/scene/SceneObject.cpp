@@ -1,0 +1,140 @@
+#include "engine/scene/SceneObject.h"
+
+#include "base/Log.h"
+#include "engine/scene/Lifecycle.h"
+
+#include <algorithm>
+
+namespace Valdrenne::Engine {
+
+SceneObject::~SceneObject() {
+    for (const SceneObject* child : children_) {
+        delete child;
+    }
+}
+
+void SceneObject::SetLayer(Layer layer) {
+    if (std::exchange(layer_, layer) != layer) {
+        NotifyMoved();
+    }
+}
+
+void SceneObject::SetActive(bool active) {
+    if (std::exchange(activeSelf_, active) != active && parent_ && parent_->active_) {
+        Lifecycle::Current().Refresh(*this);
+    }
+}
+
+void SceneObject::SetParent(SceneObject* parent, Keep keep) {
+    if (dying_ || (parent && parent->dying_) || parent == Parent()) {
+        return;
+    }
+    if (!parent_ || (parent && parent->IsInside(this))) {
+        Log::Error(Path() + " cannot be moved there: it is a template, or would become its own ancestor");
+        return;
+    }
+
+    const Vector3 position = Position();
+    const Quaternion rotation = Rotation();
+    const Vector3 scale = LossyScale();
+    LeaveParent();
+    (parent ? parent : &Lifecycle::Current().Root())->Adopt(this);
+    MarkStale();
+    if (keep == Keep::World) {
+        SetPositionAndRotation(position, rotation);
+        const Vector3 inherited = parent ? parent->LossyScale() : Vector3::One;
+        const auto divide = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+        SetLocalScale({divide(scale.x, inherited.x), divide(scale.y, inherited.y), divide(scale.z, inherited.z)});
+    }
+    NotifyReparented();
+    Lifecycle::Current().Refresh(*this);
+}
+
+int SceneObject::SiblingIndex() const {
+    return parent_ ? static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin()) : 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (!parent_) {
+        return;
+    }
+    std::vector<SceneObject*>& siblings = parent_->children_;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    NotifyReparented();
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+    const auto found = std::ranges::find(children_, name, &SceneObject::Name);
+    return found == children_.end() ? nullptr : *found;
+}
+
+SceneObject* SceneObject::FindInTree(std::string_view name) {
+    SceneObject* found = Name == name ? this : nullptr;
+    for (auto child = children_.begin(); !found && child != children_.end(); ++child) {
+        found = (*child)->FindInTree(name);
+    }
+    return found;
+}
+
+bool SceneObject::IsInside(const SceneObject* ancestor) const {
+    return this == ancestor || (Parent() && Parent()->IsInside(ancestor));
+}
+
+std::string SceneObject::Path() const {
+    return Parent() ? Parent()->Path() + '/' + Name : Name;
+}
+
+Component* SceneObject::GetComponent(std::string_view typeName) const {
+    const auto found = std::ranges::find_if(components_, [&](const auto& c) { return c->Type().Name() == typeName; });
+    return found == components_.end() ? nullptr : found->get();
+}
+
+void SceneObject::Send(std::string_view method, const Argument& argument) {
+    if (!active_) {
+        return;
+    }
+    for (Component* component : GetComponents<Component>()) {
+        const MethodInfo* info = component->IsAlive() ? component->Type().FindMethod(method) : nullptr;
+        if (info && !info->Call(component->Address(), argument)) {
+            Log::Error(component->Type().Name() + '.' + std::string(info->Name) + " was sent the wrong argument");
+        }
+    }
+}
+
+bool SceneObject::Answers(std::string_view method) const {
+    return std::ranges::any_of(components_, [&](const auto& c) { return c->Type().FindMethod(method) != nullptr; });
+}
+
+Component& SceneObject::Attach(const Factory<Component>::Entry& kind) {
+    Component& component = *components_.emplace_back(kind.Create());
+    component.object_ = this;
+    component.kind_ = &kind;
+    return component;
+}
+
+void SceneObject::Wake(Component& component) {
+    if (active_) {
+        Lifecycle::Current().Wake({&component});
+    }
+}
+
+void SceneObject::Adopt(SceneObject* child) {
+    children_.push_back(child);
+    child->parent_ = this;
+}
+
+void SceneObject::LeaveParent() {
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_ = nullptr;
+    }
+}
+
+void SceneObject::NotifyReparented() {
+    for (const auto& component : components_) {
+        component->OnReparented();
+    }
+}
+
+} // namespace Valdrenne::Engine
