@@ -1,12 +1,25 @@
 #include "engine/Types.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/TextLoaders.h"
+#include "engine/behaviour/BehaviourTreeOwner.h"
+#include "engine/timeline/AnimationTrack.h"
+#include "engine/timeline/TimelinePlayer.h"
 
 namespace Valdrenne::Engine {
 
 void RegisterTypes() {
     Assets::RegisterLoader(".json", LoadJsonAsset);
     Assets::RegisterLoader(".txt", LoadTextAsset);
+
+    RegisterAsset<AnimationClip>();
+    RegisterAsset<AnimatorController>();
+    RegisterComponent<Animator>();
+    RegisterAsset<Timeline>();
+    Factory<TimelineTrack>::Add<AnimationTrack>();
+    RegisterComponent<TimelinePlayer>();
+    RegisterAsset<BehaviourTree>();
+    RegisterComponent<BehaviourTreeOwner>();
 }
 
 } // namespace Valdrenne::Engine

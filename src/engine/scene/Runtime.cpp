@@ -59,8 +59,8 @@ void Runtime::RunFrame() {
     scene.RunFrameCalls();
     scene.Routines.ResumeDue();
     RunPhase(FramePhase::Behaviour);
-    RunPhase(FramePhase::Animation);
     RunPhase(FramePhase::Timeline);
+    RunPhase(FramePhase::Animation);
     // Again, so that what was made during this frame is not drawn before it has set itself up.
     scene.RunFirstFrameCalls();
     scene.RunAfterFrameCalls();

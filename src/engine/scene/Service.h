@@ -10,8 +10,8 @@ enum class FramePhase {
     Input,
     Physics,   ///< Once for each physics step that is due, after the components' physics-step calls.
     Behaviour, ///< After the first-frame calls, the per-frame calls and the routines.
-    Animation,
     Timeline,
+    Animation, ///< After the timelines, which choose what some animators show.
     Effects, ///< After the after-frame calls and the deferred destruction.
     Layout,
     Draw,

@@ -1,0 +1,238 @@
+#include "engine/animation/AnimatedPose.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "engine/scene/Component.h"
+
+#include <bit>
+#include <cstring>
+
+namespace Valdrenne::Engine {
+namespace {
+
+SceneObject* FindTarget(SceneObject* object, std::string_view path) {
+    while (object && !path.empty()) {
+        const std::string_view name = path.substr(0, path.find('/'));
+        object = object->FindInTree(name);
+        path.remove_prefix(std::min(path.size(), name.size() + 1));
+    }
+    return object;
+}
+
+/// A float, vector, quaternion or colour in the leading components of a `Vector4`.
+template <class T>
+Vector4 Widen(const T& value) {
+    std::array<float, 4> components{};
+    std::memcpy(components.data(), &value, sizeof value);
+    return std::bit_cast<Vector4>(components);
+}
+
+template <class T>
+T Narrow(const Vector4& value) {
+    std::array<float, sizeof(T) / sizeof(float)> components;
+    std::memcpy(components.data(), &value, sizeof components);
+    return std::bit_cast<T>(components);
+}
+
+/// Whether the field changed.
+template <class T>
+bool Store(void* address, const T& value) {
+    return std::exchange(*static_cast<T*>(address), value) != value;
+}
+
+} // namespace
+
+void AnimatedPose::Reset() {
+    for (Slot& slot : slots_) {
+        slot.Wanted = slot.Rest;
+    }
+}
+
+void AnimatedPose::Mix(SceneObject& root, const std::shared_ptr<const AnimationClip>& clip, float time, float weight) {
+    const BoundClip& bound = Bind(root, clip);
+    if (weight < 1) {
+        // What this clip has no curve for is at rest in it, and has to be mixed in as that.
+        for (Slot& slot : slots_) {
+            slot.Sampled = slot.Rest;
+        }
+    }
+    for (std::size_t i = 0; i < bound.Slots.size(); ++i) {
+        if (bound.Slots[i]) {
+            Slot& slot = slots_[*bound.Slots[i]];
+            (weight < 1 ? slot.Sampled : slot.Wanted) = clip->Curves[i].Sample(time);
+        }
+    }
+    if (weight < 1) {
+        for (Slot& slot : slots_) {
+            slot.Wanted = slot.Blend(slot.Wanted, slot.Sampled, weight);
+        }
+    }
+}
+
+void AnimatedPose::Hold() {
+    for (Slot& slot : slots_) {
+        slot.Held = slot.Written;
+    }
+}
+
+void AnimatedPose::Write(float progress) {
+    // By index, since activating an object runs code that may clear the pose.
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        slot.Written = progress < 1 ? slot.Blend(slot.Held, slot.Wanted, progress) : slot.Wanted;
+        slot.Write(slot.Written);
+    }
+}
+
+void AnimatedPose::Clear() {
+    clips_.clear();
+    for (const Slot& slot : std::exchange(slots_, {})) {
+        slot.Write(slot.Rest);
+    }
+}
+
+const AnimatedPose::BoundClip& AnimatedPose::Bind(SceneObject& root, const std::shared_ptr<const AnimationClip>& clip) {
+    if (const auto found = std::ranges::find(clips_, clip, &BoundClip::Clip); found != clips_.end()) {
+        return *found;
+    }
+    BoundClip bound{.Clip = clip};
+    std::string missing;
+    for (const AnimationCurve& curve : clip->Curves) {
+        bound.Slots.push_back(SlotFor(root, curve));
+        if (!bound.Slots.back() && missing.empty()) {
+            missing = curve.Target + (curve.Target.empty() || curve.Field.empty() ? "" : "/") + curve.Field;
+        }
+    }
+    if (!missing.empty()) {
+        Log::Error(Format("The animator of \"{0}\" finds no \"{1}\" to animate.", root.Name, missing));
+    }
+    return clips_.emplace_back(std::move(bound));
+}
+
+std::optional<std::size_t> AnimatedPose::SlotFor(SceneObject& root, const AnimationCurve& curve) {
+    Slot slot{.Object = FindTarget(&root, curve.Target)};
+    if (!slot.Object) {
+        return std::nullopt;
+    }
+    switch (curve.Channel) {
+    case AnimationChannel::Position:
+        slot.Type = Kind::Position;
+        break;
+    case AnimationChannel::Rotation:
+    case AnimationChannel::EulerAngles:
+        slot.Type = Kind::Rotation;
+        break;
+    case AnimationChannel::Scale:
+        slot.Type = Kind::Scale;
+        break;
+    case AnimationChannel::Active:
+        slot.Type = Kind::Active;
+        break;
+    case AnimationChannel::Field:
+        if (!LocateField(slot, curve.Field)) {
+            return std::nullopt;
+        }
+        break;
+    }
+    const auto found = std::ranges::find_if(slots_, [&](const Slot& other) {
+        return other.Object.Get() == slot.Object.Get() && other.Type == slot.Type && other.Address == slot.Address;
+    });
+    if (found != slots_.end()) {
+        return found - slots_.begin();
+    }
+    slot.Rest = slot.Held = slot.Written = slot.Wanted = slot.Read();
+    slots_.push_back(slot);
+    return slots_.size() - 1;
+}
+
+bool AnimatedPose::LocateField(Slot& slot, std::string_view field) {
+    const std::size_t dot = field.find('.');
+    slot.Owner = slot.Object->GetComponent(field.substr(0, dot));
+    const FieldInfo* info = slot.Owner ? slot.Owner->Type().FindField(field.substr(dot + 1)) : nullptr;
+    if (!info) {
+        return false;
+    }
+    const std::pair<const std::type_info*, Kind> kinds[] = {
+        {&typeid(float), Kind::Float},     {&typeid(bool), Kind::Bool},       {&typeid(Vector2), Kind::Vector2},
+        {&typeid(Vector3), Kind::Vector3}, {&typeid(Vector4), Kind::Vector4}, {&typeid(Color), Kind::Color},
+    };
+    for (const auto& [type, kind] : kinds) {
+        if (*type == info->Ops->Type) {
+            slot.Type = kind;
+            slot.Address = info->Locate(slot.Owner->Address());
+            return true;
+        }
+    }
+    return false;
+}
+
+Vector4 AnimatedPose::Slot::Read() const {
+    switch (Type) {
+    case Kind::Position:
+        return Widen(Object->LocalPosition());
+    case Kind::Rotation:
+        return Widen(Object->LocalRotation());
+    case Kind::Scale:
+        return Widen(Object->LocalScale());
+    case Kind::Active:
+        return Widen(Object->IsActiveSelf() ? 1.0f : 0.0f);
+    case Kind::Bool:
+        return Widen(*static_cast<bool*>(Address) ? 1.0f : 0.0f);
+    case Kind::Float:
+        return Widen(*static_cast<float*>(Address));
+    case Kind::Vector2:
+        return Widen(*static_cast<Vector2*>(Address));
+    case Kind::Vector3:
+        return Widen(*static_cast<Vector3*>(Address));
+    case Kind::Vector4:
+        return *static_cast<Vector4*>(Address);
+    case Kind::Color:
+        return Widen(*static_cast<Color*>(Address));
+    }
+    return {};
+}
+
+void AnimatedPose::Slot::Write(const Vector4& value) const {
+    SceneObject* object = Object;
+    if (!object || (Address && !Owner)) {
+        return;
+    }
+    bool fieldChanged = false;
+    switch (Type) {
+    case Kind::Position:
+        return object->SetLocalPosition(Narrow<Vector3>(value));
+    case Kind::Rotation:
+        return object->SetLocalRotation(Narrow<Quaternion>(value));
+    case Kind::Scale:
+        return object->SetLocalScale(Narrow<Vector3>(value));
+    case Kind::Active:
+        return object->SetActive(value.x >= 0.5f);
+    case Kind::Bool:
+        fieldChanged = Store(Address, value.x >= 0.5f);
+        break;
+    case Kind::Float:
+        fieldChanged = Store(Address, value.x);
+        break;
+    case Kind::Vector2:
+        fieldChanged = Store(Address, Narrow<Vector2>(value));
+        break;
+    case Kind::Vector3:
+        fieldChanged = Store(Address, Narrow<Vector3>(value));
+        break;
+    case Kind::Vector4:
+        fieldChanged = Store(Address, value);
+        break;
+    case Kind::Color:
+        fieldChanged = Store(Address, Narrow<Color>(value));
+        break;
+    }
+    if (fieldChanged) {
+        Owner->OnFieldChanged();
+    }
+}
+
+Vector4 AnimatedPose::Slot::Blend(const Vector4& from, const Vector4& to, float weight) const {
+    return Type == Kind::Rotation ? MixRotations(from, to, weight) : from + (to - from) * weight;
+}
+
+} // namespace Valdrenne::Engine

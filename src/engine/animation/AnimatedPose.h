@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Valdrenne::Engine {
+
+/// The values that one animator drives. A value joins when a clip with a curve for it is first mixed in, and what it
+/// holds at that moment is its rest value. A frame is `Reset`, any number of `Mix`, then `Write`.
+class AnimatedPose {
+public:
+    /// Starts a new pose from the rest values.
+    void Reset();
+    /// Moves the pose towards the clip's by `weight`. A curve that finds nothing below `root` is logged once.
+    void Mix(SceneObject& root, const std::shared_ptr<const AnimationClip>& clip, float time, float weight);
+    /// Remembers the pose last written, for `Write` to fade from.
+    void Hold();
+    /// Sets the values, `progress` (0 to 1) of the way from the held pose to the new one.
+    void Write(float progress);
+    /// Puts the rest values back and forgets every target.
+    void Clear();
+
+private:
+    enum class Kind { Position, Rotation, Scale, Active, Float, Bool, Vector2, Vector3, Vector4, Color };
+
+    /// One value of one object.
+    struct Slot {
+        Ref<SceneObject> Object;
+        Kind Type = Kind::Position;
+        Ref<Component> Owner;    ///< Of a field.
+        void* Address = nullptr; ///< Of a field; valid while its owner lives.
+        Vector4 Rest;
+        Vector4 Held;
+        Vector4 Written;
+        Vector4 Wanted;
+        Vector4 Sampled; ///< Scratch for `Mix`.
+
+        Vector4 Read() const;
+        void Write(const Vector4& value) const;
+        Vector4 Blend(const Vector4& from, const Vector4& to, float weight) const;
+    };
+
+    struct BoundClip {
+        std::shared_ptr<const AnimationClip> Clip;
+        std::vector<std::optional<std::size_t>> Slots; ///< One for each curve.
+    };
+
+    const BoundClip& Bind(SceneObject& root, const std::shared_ptr<const AnimationClip>& clip);
+    std::optional<std::size_t> SlotFor(SceneObject& root, const AnimationCurve& curve);
+    static bool LocateField(Slot& slot, std::string_view field);
+
+    std::vector<Slot> slots_;
+    std::vector<BoundClip> clips_;
+};
+
+} // namespace Valdrenne::Engine
