@@ -115,19 +115,11 @@ std::optional<std::size_t> AnimatedPose::SlotFor(SceneObject& root, const Animat
         return std::nullopt;
     }
     switch (curve.Channel) {
-    case AnimationChannel::Position:
-        slot.Type = Kind::Position;
-        break;
+    case AnimationChannel::Position: slot.Type = Kind::Position; break;
     case AnimationChannel::Rotation:
-    case AnimationChannel::EulerAngles:
-        slot.Type = Kind::Rotation;
-        break;
-    case AnimationChannel::Scale:
-        slot.Type = Kind::Scale;
-        break;
-    case AnimationChannel::Active:
-        slot.Type = Kind::Active;
-        break;
+    case AnimationChannel::EulerAngles: slot.Type = Kind::Rotation; break;
+    case AnimationChannel::Scale: slot.Type = Kind::Scale; break;
+    case AnimationChannel::Active: slot.Type = Kind::Active; break;
     case AnimationChannel::Field:
         if (!LocateField(slot, curve.Field)) {
             return std::nullopt;
@@ -168,26 +160,16 @@ bool AnimatedPose::LocateField(Slot& slot, std::string_view field) {
 
 Vector4 AnimatedPose::Slot::Read() const {
     switch (Type) {
-    case Kind::Position:
-        return Widen(Object->LocalPosition());
-    case Kind::Rotation:
-        return Widen(Object->LocalRotation());
-    case Kind::Scale:
-        return Widen(Object->LocalScale());
-    case Kind::Active:
-        return Widen(Object->IsActiveSelf() ? 1.0f : 0.0f);
-    case Kind::Bool:
-        return Widen(*static_cast<bool*>(Address) ? 1.0f : 0.0f);
-    case Kind::Float:
-        return Widen(*static_cast<float*>(Address));
-    case Kind::Vector2:
-        return Widen(*static_cast<Vector2*>(Address));
-    case Kind::Vector3:
-        return Widen(*static_cast<Vector3*>(Address));
-    case Kind::Vector4:
-        return *static_cast<Vector4*>(Address);
-    case Kind::Color:
-        return Widen(*static_cast<Color*>(Address));
+    case Kind::Position: return Widen(Object->LocalPosition());
+    case Kind::Rotation: return Widen(Object->LocalRotation());
+    case Kind::Scale: return Widen(Object->LocalScale());
+    case Kind::Active: return Widen(Object->IsActiveSelf() ? 1.0f : 0.0f);
+    case Kind::Bool: return Widen(*static_cast<bool*>(Address) ? 1.0f : 0.0f);
+    case Kind::Float: return Widen(*static_cast<float*>(Address));
+    case Kind::Vector2: return Widen(*static_cast<Vector2*>(Address));
+    case Kind::Vector3: return Widen(*static_cast<Vector3*>(Address));
+    case Kind::Vector4: return *static_cast<Vector4*>(Address);
+    case Kind::Color: return Widen(*static_cast<Color*>(Address));
     }
     return {};
 }
@@ -199,32 +181,16 @@ void AnimatedPose::Slot::Write(const Vector4& value) const {
     }
     bool fieldChanged = false;
     switch (Type) {
-    case Kind::Position:
-        return object->SetLocalPosition(Narrow<Vector3>(value));
-    case Kind::Rotation:
-        return object->SetLocalRotation(Narrow<Quaternion>(value));
-    case Kind::Scale:
-        return object->SetLocalScale(Narrow<Vector3>(value));
-    case Kind::Active:
-        return object->SetActive(value.x >= 0.5f);
-    case Kind::Bool:
-        fieldChanged = Store(Address, value.x >= 0.5f);
-        break;
-    case Kind::Float:
-        fieldChanged = Store(Address, value.x);
-        break;
-    case Kind::Vector2:
-        fieldChanged = Store(Address, Narrow<Vector2>(value));
-        break;
-    case Kind::Vector3:
-        fieldChanged = Store(Address, Narrow<Vector3>(value));
-        break;
-    case Kind::Vector4:
-        fieldChanged = Store(Address, value);
-        break;
-    case Kind::Color:
-        fieldChanged = Store(Address, Narrow<Color>(value));
-        break;
+    case Kind::Position: return object->SetLocalPosition(Narrow<Vector3>(value));
+    case Kind::Rotation: return object->SetLocalRotation(Narrow<Quaternion>(value));
+    case Kind::Scale: return object->SetLocalScale(Narrow<Vector3>(value));
+    case Kind::Active: return object->SetActive(value.x >= 0.5f);
+    case Kind::Bool: fieldChanged = Store(Address, value.x >= 0.5f); break;
+    case Kind::Float: fieldChanged = Store(Address, value.x); break;
+    case Kind::Vector2: fieldChanged = Store(Address, Narrow<Vector2>(value)); break;
+    case Kind::Vector3: fieldChanged = Store(Address, Narrow<Vector3>(value)); break;
+    case Kind::Vector4: fieldChanged = Store(Address, value); break;
+    case Kind::Color: fieldChanged = Store(Address, Narrow<Color>(value)); break;
     }
     if (fieldChanged) {
         Owner->OnFieldChanged();

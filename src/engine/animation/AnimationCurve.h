@@ -20,8 +20,8 @@ enum class AnimationChannel {
 };
 
 struct Keyframe {
-    float Time = 0; ///< Seconds.
-    Vector4 Value;  ///< A single number is in `x`; a bool is 0 or 1.
+    float Time = 0;               ///< Seconds.
+    Vector4 Value;                ///< A single number is in `x`; a bool is 0 or 1.
     Easing Ease = Easing::Linear; ///< Of the span that ends at this key.
 };
 

@@ -91,7 +91,7 @@ private:
 
     AnimatedPose pose_;
     std::shared_ptr<const NamedState> state_; ///< Shares ownership of its controller.
-    float phase_ = 0; ///< Lengths of the current state that have been played.
+    float phase_ = 0;                         ///< Lengths of the current state that have been played.
     Override override_;
     int overrideTurn_ = 0;
     float fadeProgress_ = 1;

@@ -24,20 +24,13 @@ float Ease(Easing easing, float t) {
     constexpr float Overshoot = 1.70158f;
     const float left = 1 - t;
     switch (easing) {
-    case Easing::Linear:
-        break;
-    case Easing::Step:
-        return t < 1 ? 0 : 1;
-    case Easing::In:
-        return t * t;
-    case Easing::Out:
-        return 1 - left * left;
-    case Easing::InOut:
-        return t * t * (3 - 2 * t);
-    case Easing::Back:
-        return 1 + left * left * (Overshoot - (Overshoot + 1) * left);
-    case Easing::Bounce:
-        return Bounce(t);
+    case Easing::Linear: break;
+    case Easing::Step: return t < 1 ? 0 : 1;
+    case Easing::In: return t * t;
+    case Easing::Out: return 1 - left * left;
+    case Easing::InOut: return t * t * (3 - 2 * t);
+    case Easing::Back: return 1 + left * left * (Overshoot - (Overshoot + 1) * left);
+    case Easing::Bounce: return Bounce(t);
     }
     return t;
 }

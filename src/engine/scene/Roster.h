@@ -14,7 +14,9 @@ class Roster final : public Service {
 public:
     /// The member must be removed before it is freed.
     void Add(Member* member) { members_.push_back(member); }
-    void Remove(Member* member) { std::replace(members_.begin(), members_.end(), member, static_cast<Member*>(nullptr)); }
+    void Remove(Member* member) {
+        std::replace(members_.begin(), members_.end(), member, static_cast<Member*>(nullptr));
+    }
 
     void OnPhase(FramePhase phase) override {
         if (phase != Phase) {

@@ -12,7 +12,7 @@ enum class FramePhase {
     Behaviour, ///< After the first-frame calls, the per-frame calls and the routines.
     Timeline,
     Animation, ///< After the timelines, which choose what some animators show.
-    Effects, ///< After the after-frame calls and the deferred destruction.
+    Effects,   ///< After the after-frame calls and the deferred destruction.
     Layout,
     Draw,
 };

@@ -44,8 +44,8 @@ void Timeline::OnLoaded() {
     const float duration = Duration();
     const auto check = [duration](std::size_t track, float start, float end) {
         if (start < 0 || start > duration || end < start) {
-            throw JsonError(Format("Tracks[{0}]: what starts at {1} ends before that, or is outside the timeline",
-                                   track, start));
+            throw JsonError(
+                Format("Tracks[{0}]: what starts at {1} ends before that, or is outside the timeline", track, start));
         }
     };
     for (std::size_t track = 0; track < Tracks.size(); ++track) {

@@ -33,7 +33,9 @@ public:
 
 class AnimatorTest : public Testing::SceneTest {
 protected:
-    void Control(std::string_view controller) { Anim->Controller = Testing::ParseAsset<AnimatorController>(controller); }
+    void Control(std::string_view controller) {
+        Anim->Controller = Testing::ParseAsset<AnimatorController>(controller);
+    }
     float X() const { return Hand->LocalPosition().x; }
 
     Ref<SceneObject> Root = CreateObject("Root");
@@ -96,7 +98,8 @@ TEST_F(AnimatorTest, AFadeStartsFromThePoseOnShowEvenWhenItCutsAnotherShort) {
 }
 
 TEST_F(AnimatorTest, BlendsOnAParameterAndSendsEachFootfallOnce) {
-    Control(R"({"Default": "move", "Parameters": {"movespeed": 0}, "States": {"move": {"BlendBy": "movespeed", "Blend": [
+    Control(
+        R"({"Default": "move", "Parameters": {"movespeed": 0}, "States": {"move": {"BlendBy": "movespeed", "Blend": [
         {"At": 0, "Clip": {"Length": 1, "Loop": true, "Curves": {"Lamp.Glow": [[0, 1]]}}},
         {"At": 1, "Clip": {"Length": 1, "Loop": true, "Curves": {"Hand/Position": [[0, 4]]},
                            "Events": [{"Time": 0, "Name": "Step"}, {"Time": 0.5, "Name": "Step"}]}}]}}})");
@@ -174,7 +177,8 @@ TEST(AnimationClipTest, RefusesBadCurvesAndStoresGoodOnesExactly) {
 
     std::vector<AnimationCurve> first;
     std::vector<AnimationCurve> second;
-    ReadJson(first, Json::Parse(R"({"A/Rotation": [[0, 0], [1, [0, 400, 0], "Out"]], "B.On": [[0, true], [1, false]]})"));
+    ReadJson(first,
+             Json::Parse(R"({"A/Rotation": [[0, 0], [1, [0, 400, 0], "Out"]], "B.On": [[0, true], [1, false]]})"));
     ReadJson(second, WriteJson(first));
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(second.at(i).Target + second.at(i).Field, first[i].Target + first[i].Field);

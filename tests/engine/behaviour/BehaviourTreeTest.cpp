@@ -73,7 +73,8 @@ protected:
     }
 
     static std::shared_ptr<BehaviourTree> Tree(const std::string& root) {
-        return Testing::ParseAsset<BehaviourTree>(R"({"Agent": "Pet", "Variables": {"Name": "n", "Low": 0.3}, "Root": )" + root + '}');
+        return Testing::ParseAsset<BehaviourTree>(
+            R"({"Agent": "Pet", "Variables": {"Name": "n", "Low": 0.3}, "Root": )" + root + '}');
     }
 
     void Plant(const std::string& root) {
@@ -110,7 +111,8 @@ TEST_F(BehaviourTreeTest, CompositesAndConditionsChooseWhatRuns) {
         {R"({"Sequence": [{"Count": 3, "Repeat": [)" + a + "]}," + bad + "]}", "a.|a.|a.x.|a.|"},
         {R"({"Selector": [{"Repeat": [)" + a + ',' + bad + "]}," + slow + "]}", "a.x.s||.|a.x.s|"},
         {R"({"Weights": [0, 1, 1e-9], "Random": [)" + a + ',' + bad + ',' + slow + "]}", "x.s||.|x.s|"},
-        {R"({"If": ["!Hungry", "Mood <= $Low", "Mood > -1", "!IsHappy"], "Task": "Say", "Word": "$Name"})", "n.|n.|n.|n.|"},
+        {R"({"If": ["!Hungry", "Mood <= $Low", "Mood > -1", "!IsHappy"], "Task": "Say", "Word": "$Name"})",
+         "n.|n.|n.|n.|"},
         {R"({"Sequence": [{"If": ["Mood == 0.3", "IsHappy"]},)" + a + "]}", "||||"},
     };
     for (const auto& [root, diary] : cases) {

@@ -141,8 +141,10 @@ TEST_F(TimelineTest, AReportMayStopReplaceOrDestroyItsOwnPlayer) {
 
 TEST_F(TimelineTest, AnAnimationClipOverridesTheStateWithNoGapBetweenTimelines) {
     const auto showing = [](int x) {
-        return Testing::ParseAsset<Timeline>(R"({"Tracks": [{"Type": "AnimationTrack", "Clips": [{"Speed": 2, "FadeIn": 0, "FadeOut": 0,
-            "Clip": {"Length": 1, "Curves": {"Position": [[0, )" + std::to_string(x) + "]]}}}]}]}");
+        return Testing::ParseAsset<Timeline>(
+            R"({"Tracks": [{"Type": "AnimationTrack", "Clips": [{"Speed": 2, "FadeIn": 0, "FadeOut": 0,
+            "Clip": {"Length": 1, "Curves": {"Position": [[0, )" +
+            std::to_string(x) + "]]}}}]}]}");
     };
     auto* animator = Owner->AddComponent<Animator>();
     animator->Controller = Testing::ParseAsset<AnimatorController>(
@@ -166,8 +168,12 @@ TEST_F(TimelineTest, AnAnimationClipOverridesTheStateWithNoGapBetweenTimelines) 
 
 TEST_F(TimelineTest, RefusesUnknownTracksAndClipsOutOfPlace) {
     EXPECT_THROW(Testing::ParseAsset<Timeline>(R"({"Tracks": [{"Type": "SmellTrack"}]})"), JsonError);
-    EXPECT_THROW(Testing::ParseAsset<Timeline>(R"({"Tracks": [{"Type": "AnimationTrack", "Clips": [{"Start": 2, "End": 1}]}]})"), JsonError);
-    EXPECT_THROW(Testing::ParseAsset<Timeline>(R"({"Length": 1, "Tracks": [{"Type": "AnimationTrack", "Clips": [{"Start": 2}]}]})"), JsonError);
+    EXPECT_THROW(
+        Testing::ParseAsset<Timeline>(R"({"Tracks": [{"Type": "AnimationTrack", "Clips": [{"Start": 2, "End": 1}]}]})"),
+        JsonError);
+    EXPECT_THROW(Testing::ParseAsset<Timeline>(
+                     R"({"Length": 1, "Tracks": [{"Type": "AnimationTrack", "Clips": [{"Start": 2}]}]})"),
+                 JsonError);
 }
 
 } // namespace
