@@ -3,14 +3,14 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "engine/scene/GameTime.h"
-#include "engine/scene/Roster.h"
+#include "engine/scene/TickList.h"
 
 #include <cmath>
 
 namespace Valdrenne::Engine {
 namespace {
 
-using Animators = Roster<Animator, FramePhase::Animation>;
+using Animators = TickList<Animator, FramePhase::Animation>;
 
 /// Whether a play head that went from `from` to `to` seconds passed the event. It counts once however many laps.
 bool Passed(const AnimationClip& clip, float duration, float time, float from, float to) {

@@ -3,12 +3,12 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "engine/behaviour/TreeBuilder.h"
-#include "engine/scene/Roster.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TickList.h"
 
 namespace Valdrenne::Engine {
 
-using Owners = Roster<BehaviourTreeOwner, FramePhase::Behaviour>;
+using Owners = TickList<BehaviourTreeOwner, FramePhase::Behaviour>;
 
 BehaviourTreeOwner::BehaviourTreeOwner() = default;
 BehaviourTreeOwner::~BehaviourTreeOwner() = default;

@@ -1,11 +1,11 @@
 #include "engine/timeline/TimelinePlayer.h"
 
 #include "engine/scene/GameTime.h"
-#include "engine/scene/Roster.h"
+#include "engine/scene/TickList.h"
 
 namespace Valdrenne::Engine {
 
-using Players = Roster<TimelinePlayer, FramePhase::Timeline>;
+using Players = TickList<TimelinePlayer, FramePhase::Timeline>;
 
 void TimelinePlayer::Bind(std::type_index kind, Component* target) {
     std::erase_if(bindings_, [kind](const Binding& binding) { return binding.Kind == kind; });

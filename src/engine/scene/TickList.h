@@ -10,7 +10,7 @@ namespace Valdrenne::Engine {
 /// Calls `Tick` on its members in one phase of each frame, in the order in which they joined. Members come and go
 /// freely during the phase; one that joins then is first called in the next frame.
 template <class Member, FramePhase Phase>
-class Roster final : public Service {
+class TickList final : public Service {
 public:
     /// The member must be removed before it is freed.
     void Add(Member* member) { members_.push_back(member); }
