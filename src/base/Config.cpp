@@ -59,6 +59,8 @@ void Config::Describe(TypeBuilder<Config>& type) {
     type.Field("TableStoreURL", &Config::TableStoreURL);
     type.Field("UseBundle", &Config::UseBundle);
     type.Field("MarketURL", &Config::MarketURL);
+    type.Field("GooglePlayURL", &Config::GooglePlayURL);
+    type.Field("AppStoreURL", &Config::AppStoreURL);
     type.Field("LeaderboardID", &Config::LeaderboardID);
     type.Field("WebApiURL", &Config::WebApiURL);
 }

@@ -35,6 +35,8 @@ struct Config {
     std::string TableStoreURL; ///< Where tables are refreshed from: the address before "/Valdrenne".
     bool UseBundle = false;    ///< Scenes come from bundle files.
     std::string MarketURL;     ///< The game's page in the store.
+    std::string GooglePlayURL; ///< The web addresses of the two stores, without a path.
+    std::string AppStoreURL;
     std::string LeaderboardID; ///< The level leaderboard at the platform's game service.
     std::string WebApiURL;     ///< The address that the web API's paths hang under.
 

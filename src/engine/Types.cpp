@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/TextLoaders.h"
 #include "engine/behaviour/BehaviourTreeOwner.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/timeline/AnimationTrack.h"
 #include "engine/timeline/TimelinePlayer.h"
 
@@ -20,6 +21,7 @@ void RegisterTypes() {
     RegisterComponent<TimelinePlayer>();
     RegisterAsset<BehaviourTree>();
     RegisterComponent<BehaviourTreeOwner>();
+    RegisterRenderTypes();
 }
 
 } // namespace Valdrenne::Engine

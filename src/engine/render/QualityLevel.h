@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/gl/Uniforms.h"
+
+namespace Valdrenne::Engine {
+
+/// What one graphics setting pays for.
+struct QualityLevel {
+    int PointLights = 0; ///< In one draw.
+    Gl::ShadowDetail Shadows = Gl::ShadowDetail::None;
+    int MovingShadowSize = 0; ///< Texels a side.
+};
+
+inline constexpr std::array QualityLevels{
+    QualityLevel{4, Gl::ShadowDetail::Moving, 512},
+    QualityLevel{8, Gl::ShadowDetail::Scenery, 640},
+    QualityLevel{8, Gl::ShadowDetail::Soft, 1024},
+};
+
+} // namespace Valdrenne::Engine

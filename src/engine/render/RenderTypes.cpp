@@ -1,0 +1,39 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace Valdrenne::Engine {
+namespace {
+
+std::shared_ptr<Asset> LoadTexture(const AssetFile& file) {
+    std::optional<Bitmap> pixels = Bitmap::Decode(file.Bytes);
+    if (!pixels) {
+        throw std::runtime_error("the picture is corrupt or too large");
+    }
+    return std::make_shared<Texture>(std::move(*pixels), true);
+}
+
+std::shared_ptr<Asset> LoadShader(const AssetFile& file) {
+    return Shader::Parse(file.Bytes);
+}
+
+} // namespace
+
+void RegisterRenderTypes() {
+    Assets::RegisterLoader(".png", LoadTexture);
+    Assets::RegisterLoader(".shader", LoadShader);
+    RegisterAsset<Material>();
+    RegisterComponent<Atmosphere>();
+    RegisterComponent<Camera>();
+    RegisterComponent<Light>();
+    RegisterComponent<MeshRenderer>();
+    RegisterComponent<ParticleSystem>();
+    RegisterComponent<SkinnedMeshRenderer>();
+}
+
+} // namespace Valdrenne::Engine
