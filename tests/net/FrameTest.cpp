@@ -33,8 +33,8 @@ TEST(Frame, ScrambleAndSumMatchTheirByteByByteDefinitions) {
         }
         constexpr std::int64_t Key = 0x0807'0605'0403'0201;
         ASSERT_EQ(InUtil::XOR(plain, Key), expected);
-        Bytes data(size);
-        ASSERT_EQ(InUtil::Scramble(plain, Key, data), InUtil::GetCheckSum(expected));
+        Bytes data = plain;
+        ASSERT_EQ(InUtil::Scramble(data, Key), InUtil::GetCheckSum(expected));
         ASSERT_EQ(InUtil::Unscramble(data, Key), InUtil::GetCheckSum(expected));
         ASSERT_EQ(data, plain);
     }

@@ -22,18 +22,18 @@ using Lanes [[gnu::vector_size(16)]] = std::uint16_t;
 enum class Summed { Input, Output };
 
 template <Summed Side>
-std::int16_t XorAndSum(ByteView input, std::int64_t key, std::uint8_t* output) {
+std::int16_t XorAndSum(std::span<std::uint8_t> data, std::int64_t key) {
     const auto keys = std::bit_cast<Lanes>(std::array{key, key});
-    const std::size_t whole = input.size() - input.size() % sizeof(Lanes);
+    const std::size_t whole = data.size() - data.size() % sizeof(Lanes);
 
     Lanes pairs{};
     Lanes highBytes{};
 #pragma clang loop unroll_count(4)
     for (std::size_t offset = 0; offset < whole; offset += sizeof(Lanes)) {
         Lanes before;
-        std::memcpy(&before, input.data() + offset, sizeof before);
+        std::memcpy(&before, data.data() + offset, sizeof before);
         const Lanes after = before ^ keys;
-        std::memcpy(output + offset, &after, sizeof after);
+        std::memcpy(data.data() + offset, &after, sizeof after);
         const Lanes summed = Side == Summed::Input ? before : after;
         pairs += summed;
         highBytes += summed >> 8;
@@ -41,10 +41,10 @@ std::int16_t XorAndSum(ByteView input, std::int64_t key, std::uint8_t* output) {
     // Within a pair the high byte has counted 256 times, which is 255 too many.
     std::uint16_t sum = __builtin_reduce_add(pairs - highBytes * 255);
 
-    for (std::size_t offset = whole; offset < input.size(); ++offset) {
-        const std::uint8_t before = input[offset];
-        output[offset] = before ^ static_cast<std::uint8_t>(key >> (offset % sizeof key * 8));
-        sum += Side == Summed::Input ? before : output[offset];
+    for (std::size_t offset = whole; offset < data.size(); ++offset) {
+        const std::uint8_t before = data[offset];
+        data[offset] = before ^ static_cast<std::uint8_t>(key >> (offset % sizeof key * 8));
+        sum += Side == Summed::Input ? before : data[offset];
     }
     return static_cast<std::int16_t>(sum);
 }
@@ -72,17 +72,17 @@ std::int64_t GetEncKey(std::int16_t key) {
 }
 
 Bytes XOR(ByteView data, std::int64_t key) {
-    Bytes output(data.size());
-    Scramble(data, key, output);
+    Bytes output(data.begin(), data.end());
+    Scramble(output, key);
     return output;
 }
 
-std::int16_t Scramble(ByteView plain, std::int64_t key, std::span<std::uint8_t> scrambled) {
-    return XorAndSum<Summed::Output>(plain, key, scrambled.data());
+std::int16_t Scramble(std::span<std::uint8_t> data, std::int64_t key) {
+    return XorAndSum<Summed::Output>(data, key);
 }
 
 std::int16_t Unscramble(std::span<std::uint8_t> data, std::int64_t key) {
-    return XorAndSum<Summed::Input>(data, key, data.data());
+    return XorAndSum<Summed::Input>(data, key);
 }
 
 std::int16_t GetCheckSum(ByteView data) {

@@ -30,10 +30,8 @@ Bytes XOR(ByteView data, std::int64_t key);
 /// The sum of all bytes, modulo 65536.
 std::int16_t GetCheckSum(ByteView data);
 
-// `XOR` and `GetCheckSum` in one pass, for payloads. Both give the sum of the scrambled bytes.
-
-/// `scrambled` must be as long as `plain`.
-std::int16_t Scramble(ByteView plain, std::int64_t key, std::span<std::uint8_t> scrambled);
+// `XOR` and `GetCheckSum` in one pass and in place, for payloads. Both give the sum of the scrambled bytes.
+std::int16_t Scramble(std::span<std::uint8_t> data, std::int64_t key);
 std::int16_t Unscramble(std::span<std::uint8_t> data, std::int64_t key);
 
 /// The resolver's first answer, of whatever family. Blocks while a name is looked up.

@@ -22,13 +22,15 @@ std::size_t AnnouncedSize(const PacketHeader& header) {
 
 Bytes Packet::SerializePacket(Packet& packet) {
     const ByteView plain = packet.Data ? ByteView(*packet.Data) : ByteView();
-    Bytes frame(HeaderSize + plain.size());
-    const auto scrambled = std::span(frame).subspan(HeaderSize);
+    Bytes frame;
+    frame.reserve(HeaderSize + plain.size());
+    frame.resize(HeaderSize);
+    frame.insert(frame.end(), plain.begin(), plain.end());
 
     PacketHeader& header = packet.Header;
     header.DataSize = static_cast<std::int32_t>(plain.size());
     header.EncryptKey = plain.empty() ? std::int16_t{0} : InUtil::GetNewEncKey();
-    header.CheckSumData = InUtil::Scramble(plain, InUtil::GetEncKey(header.EncryptKey), scrambled);
+    header.CheckSumData = InUtil::Scramble(std::span(frame).subspan(HeaderSize), InUtil::GetEncKey(header.EncryptKey));
     header.CheckSumHeader = HeaderSum(header);
     std::ranges::copy(InUtil::RawSerialize(header), frame.begin());
     return frame;
