@@ -16,14 +16,16 @@ static_assert(sizeof(PacketHeader) == RawSerializeSize && std::has_unique_object
 
 std::atomic<std::uint64_t> inKey = 0;
 
-/// Sixteen bytes in one vector register. Its lanes wrap at 65536, just as a checksum does.
-using Lanes [[gnu::vector_size(16)]] = std::uint16_t;
+/// One or two vector registers of bytes. The lanes wrap at 65536, just as a checksum does.
+using Lanes [[gnu::vector_size(32)]] = std::uint16_t;
 
 enum class Summed { Input, Output };
 
 template <Summed Side>
-std::int16_t XorAndSum(std::span<std::uint8_t> data, std::int64_t key) {
-    const auto keys = std::bit_cast<Lanes>(std::array{key, key});
+[[gnu::always_inline]] inline std::int16_t XorAndSum(std::span<std::uint8_t> data, std::int64_t key) {
+    const std::array words{key, key, key, key};
+    Lanes keys;
+    std::memcpy(&keys, words.data(), sizeof keys);
     const std::size_t whole = data.size() - data.size() % sizeof(Lanes);
 
     Lanes pairs{};
@@ -47,6 +49,24 @@ std::int16_t XorAndSum(std::span<std::uint8_t> data, std::int64_t key) {
         sum += Side == Summed::Input ? before : data[offset];
     }
     return static_cast<std::int16_t>(sum);
+}
+
+#ifdef __x86_64__
+/// The same loop, compiled for registers twice as wide as those that every such processor has.
+template <Summed Side>
+[[gnu::target("avx2")]] std::int16_t XorAndSumWide(std::span<std::uint8_t> data, std::int64_t key) {
+    return XorAndSum<Side>(data, key);
+}
+#endif
+
+template <Summed Side>
+std::int16_t XorAndSumFastest(std::span<std::uint8_t> data, std::int64_t key) {
+#ifdef __x86_64__
+    if (__builtin_cpu_supports("avx2")) {
+        return XorAndSumWide<Side>(data, key);
+    }
+#endif
+    return XorAndSum<Side>(data, key);
 }
 
 } // namespace
@@ -78,11 +98,11 @@ Bytes XOR(ByteView data, std::int64_t key) {
 }
 
 std::int16_t Scramble(std::span<std::uint8_t> data, std::int64_t key) {
-    return XorAndSum<Summed::Output>(data, key);
+    return XorAndSumFastest<Summed::Output>(data, key);
 }
 
 std::int16_t Unscramble(std::span<std::uint8_t> data, std::int64_t key) {
-    return XorAndSum<Summed::Input>(data, key);
+    return XorAndSumFastest<Summed::Input>(data, key);
 }
 
 std::int16_t GetCheckSum(ByteView data) {
