@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/TextLoaders.h"
 #include "engine/behaviour/BehaviourTreeOwner.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/timeline/AnimationTrack.h"
 #include "engine/timeline/TimelinePlayer.h"
@@ -12,6 +14,14 @@ namespace Valdrenne::Engine {
 void RegisterTypes() {
     Assets::RegisterLoader(".json", LoadJsonAsset);
     Assets::RegisterLoader(".txt", LoadTextAsset);
+
+    RegisterComponent<BoxCollider>();
+    RegisterComponent<SphereCollider>();
+    RegisterComponent<CapsuleCollider>();
+    RegisterComponent<MeshCollider>();
+    RegisterComponent<CharacterController>();
+    Assets::RegisterLoader(NavMesh::Extension, LoadNavMesh);
+    RegisterComponent<NavMeshSurface>();
 
     RegisterAsset<AnimationClip>();
     RegisterAsset<AnimatorController>();
