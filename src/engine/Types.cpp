@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/TextLoaders.h"
 #include "engine/behaviour/BehaviourTreeOwner.h"
+#include "engine/model/ModelLoader.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/RenderTypes.h"
@@ -14,6 +15,7 @@ namespace Valdrenne::Engine {
 void RegisterTypes() {
     Assets::RegisterLoader(".json", LoadJsonAsset);
     Assets::RegisterLoader(".txt", LoadTextAsset);
+    Assets::RegisterLoader(".glb", LoadModel);
 
     RegisterComponent<BoxCollider>();
     RegisterComponent<SphereCollider>();
