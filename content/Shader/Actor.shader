@@ -33,6 +33,6 @@ void main() {
     light += Linear(_RimColor.rgb) * (albedo + 0.35) * (edge * edge * edge * (vNormal.y * 0.5 + 0.7));
 
     float pulse = mix(_EffectMin, 1.0, 0.5 + 0.5 * cos(Time() * _EffectTime));
-    light += Linear(_Effect.rgb) * (2.0 * pow(edge, _EffectPow) * pulse);
+    light += Linear(_Effect.rgb) * (1.4 * pow(edge, _EffectPow) * pulse);
     oColor = vec4(Fogged(ToneMapped(light), vWorld), 1.0);
 }

@@ -48,12 +48,13 @@ vec3 Lamplight() {
     return sum;
 }
 
-// All light on this point. A moving shadow also dims the other lights, or an actor beside a torch would float.
+// All light on this point. On floors a moving shadow dims the other lights too, or an actor by a torch would float.
 vec3 Light(float outOfMovingShadow) {
     float sunlit = mix(1.0, min(OutOfSceneryShadow(), outOfMovingShadow), uSunDirection.w);
     vec3 sun = uSunColor.rgb * (max(dot(vNormal, uSunDirection.xyz), 0.0) * sunlit);
     vec3 ambient = mix(uGroundColor.rgb, uSkyColor.rgb, vNormal.y * 0.5 + 0.5);
-    return sun + (ambient + Lamplight()) * (1.0 - 0.55 * uSunDirection.w * (1.0 - outOfMovingShadow));
+    float dimmed = 0.55 * uSunDirection.w * (1.0 - outOfMovingShadow) * max(vNormal.y, 0.0);
+    return sun + (ambient + Lamplight()) * (1.0 - dimmed);
 }
 
 vec3 Linear(vec3 color) {

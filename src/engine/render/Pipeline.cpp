@@ -38,11 +38,24 @@ void Pipeline::DrawCameras(const QualityLevel& quality, std::span<const Vertex> 
     }
 
     if (hasScene) {
-        Window().Bind();
-        Device.DrawQuad(presentMaterial_, &scene_.ColorPicture());
+        Present(quality.SmoothEdges);
     } else {
         Window().Clear(Color::Black);
     }
+}
+
+void Pipeline::Present(bool smoothEdges) {
+    if (smoothEdges) {
+        const PixelSize size = scene_.Size();
+        if (smoothed_.Size() != size) {
+            smoothed_ = Gl::Target(size, Gl::Target::Kind::Scene);
+        }
+        smoothMaterial_.SetVector("_Pixel", {1.0f / float(size.Width), 1.0f / float(size.Height), 0.0f, 0.0f});
+        smoothed_.Bind();
+        Device.DrawQuad(smoothMaterial_, &scene_.ColorPicture());
+    }
+    Window().Bind();
+    Device.DrawQuad(presentMaterial_, &(smoothEdges ? smoothed_ : scene_).ColorPicture());
 }
 
 void Pipeline::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,

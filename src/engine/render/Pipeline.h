@@ -20,9 +20,13 @@ public:
     static Gl::Target Window();
 
 private:
+    void Present(bool smoothEdges);
+
     Gl::Target scene_; ///< The 3D scene at its own resolution.
+    Gl::Target smoothed_;
     Gl::Geometry overlayGeometry_;
     Material overlayMaterial_{Shader::Find("UI/Default")};
+    Material smoothMaterial_{Shader::Find("Engine/Smooth")};
     Material presentMaterial_{Shader::Find("Engine/Present")};
 };
 

@@ -9,6 +9,8 @@ namespace {
 
 /// Small enough that the lights of one draw suffice for a chunk, large enough that a view holds few.
 constexpr float CellSize = 6.0f;
+/// Merging a level again would stall a frame, so up to one latecomer for this many members is drawn by itself.
+constexpr std::size_t MembersPerNewcomer = 50;
 
 /// Null unless the renderer can be merged. What is transparent cannot, since it has to be sorted.
 MeshRenderer* AsScenery(ObjectRenderer* renderer) {
@@ -29,22 +31,26 @@ Bounds BoxAround(const std::array<Vector3, 3>& corners) {
 } // namespace
 
 std::vector<ObjectRenderer*> Scenery::Update(std::span<ObjectRenderer* const> renderers) {
-    const bool unloaded = !members_.empty() && std::ranges::none_of(members_, [](const Member& member) {
-        return static_cast<bool>(member.Renderer);
-    });
-    if (unloaded ||
-        std::ranges::any_of(renderers, [&](ObjectRenderer* one) { return !Find(*one) && AsScenery(one); })) {
-        Rebuild(renderers);
-    }
+    std::size_t living = 0;
     for (Member& member : members_) {
         Refresh(member);
+        living += static_cast<bool>(member.Renderer);
     }
 
     std::vector<ObjectRenderer*> alone;
+    std::size_t newcomers = 0;
     for (ObjectRenderer* renderer : renderers) {
-        if (const Member* member = Find(*renderer); !member || !member->Shown) {
+        const Member* member = Find(*renderer);
+        if (!member || !member->Shown) {
             alone.push_back(renderer);
+            newcomers += !member && AsScenery(renderer);
         }
+    }
+
+    const bool unloaded = living == 0 && !members_.empty();
+    if (unloaded || newcomers * MembersPerNewcomer > living) {
+        Rebuild(renderers);
+        return Update(renderers);
     }
     return alone;
 }

@@ -19,7 +19,7 @@ namespace Valdrenne::Engine {
 class Scenery {
 public:
     /// Takes the renderers that are active now, and returns those that have to be drawn by themselves. The chunks
-    /// are built again when there is a static renderer that they do not know.
+    /// are built again when more than a few static renderers are new to them.
     std::vector<ObjectRenderer*> Update(std::span<ObjectRenderer* const> renderers);
 
     /// Appends what a viewpoint sees. The items are good until the next call.

@@ -131,7 +131,18 @@ TEST_F(RendererTest, MinimapStampsAddUpAndMaskTheMap) {
     EXPECT_EQ(picture.At(16, 48).a, 0);
 }
 
+TEST_F(RendererTest, HigherQualitySmoothsSlantedEdges) {
+    AddBox({}, {5, 1, 5}, Color::White, "Glow")->Object()->SetRotation(Quaternion::Euler({0, 20, 0}));
+    for (const int quality : {0, 1}) {
+        renderer.SetQuality(quality);
+        Shoot();
+        const auto greys = std::ranges::count_if(picture.Pixels, [](Color32 c) { return c.r > 30 && c.r < 225; });
+        EXPECT_EQ(greys > 50, quality > 0) << greys;
+    }
+}
+
 TEST_F(RendererTest, ADebugLineLastsOneFrame) {
+    renderer.SetQuality(0);
     const Vector3 middle{0.06f, 0, 0.06f};
     renderer.DrawLine(middle - Vector3::Right, middle + Vector3::Right, Color::Green);
     Shoot();

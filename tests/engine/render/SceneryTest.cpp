@@ -7,6 +7,7 @@ class SceneryTest : public Testing::Studio {
 protected:
     /// Sixteen pillars that share a cell.
     SceneryTest() {
+        renderer.SetQuality(0);
         for (int x = 1; x <= 4; ++x) {
             for (int z = 1; z <= 4; ++z) {
                 pillars.push_back(AddBox({float(x), 0, float(z)}, {0.8f, 2, 0.8f}));

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace Valdrenne::Engine::Gl {
 namespace {
 
@@ -23,8 +25,8 @@ void SetState(const Shader& shader, bool mirrored) {
 
 /// Every variant costs a pause when it is first compiled, so there are few.
 int CompiledLightCount(int lightCount) {
-    constexpr int Few = PointLights::Capacity / 2;
-    return lightCount <= Few ? Few : PointLights::Capacity;
+    constexpr int Fewest = 4;
+    return std::max(lightCount + lightCount % 2, Fewest);
 }
 
 } // namespace
