@@ -14,7 +14,7 @@ namespace Valdrenne {
 class TypeInfo;
 }
 
-/// Small shared algorithms. Those that need the scene are in "util/SceneEtc.h".
+/// Small shared algorithms. Those that need the scene are in "util/Etc.h".
 ///
 /// Each pick and shuffle makes a fixed number of draws, so the same seed and calls give the same results. They draw
 /// from the shared generator, which belongs to the main thread, unless given another. A `rate` or `score` is a

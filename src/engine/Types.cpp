@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/TextLoaders.h"
 #include "engine/behaviour/BehaviourTreeOwner.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/model/ModelLoader.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
@@ -24,6 +25,9 @@ void RegisterTypes() {
     RegisterComponent<CharacterController>();
     Assets::RegisterLoader(NavMesh::Extension, LoadNavMesh);
     RegisterComponent<NavMeshSurface>();
+
+    RegisterAsset<ActionMap>();
+    RegisterComponent<PlayerInput>();
 
     RegisterAsset<AnimationClip>();
     RegisterAsset<AnimatorController>();

@@ -2,6 +2,7 @@
 
 #include "engine/Types.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -17,6 +18,8 @@ Runtime::Runtime(Mode mode) : lifecycle_(std::make_unique<Lifecycle>()) {
     lifecycle_->Authoring = mode == Mode::Authoring;
     FrameClock::Current().Reset();
     RegisterTypes();
+    // The first service, so that every other sees the input of the same frame.
+    GetService<Input>();
 }
 
 Runtime::~Runtime() {

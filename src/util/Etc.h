@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Etc.h"
+#include "engine/scene/SceneObject.h"
+
+/// The members of `Etc` that need the engine.
+namespace Valdrenne::Util::Etc {
+
+/// The object's name as a decimal number, with blanks around it and a sign allowed; else 0.
+int GetNumByObjectName(const Engine::SceneObject* object);
+
+/// Reports progress once a frame, from the frame it starts in, until `gameSeconds` have passed; the last report is 1.
+Engine::Routine WaitProc(float gameSeconds, std::function<void(float)> onProgress);
+
+} // namespace Valdrenne::Util::Etc
