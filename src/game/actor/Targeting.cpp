@@ -1,0 +1,169 @@
+#include "base/math/Extentions.h"
+#include "engine/behaviour/BehaviourTreeOwner.h"
+#include "engine/physics/Physics.h"
+#include "game/actor/Actor.h"
+#include "game/actor/RefList.h"
+#include "game/actor/buff/MonsterBuffs.h"
+
+namespace Valdrenne::Game {
+
+Vector3 Actor::TargetPos() const {
+    return HasTarget() ? Target->Pos() : Vector3::Zero;
+}
+
+Vector3 Actor::TargetBodyPos() const {
+    return HasTarget() ? Target->BodyPos() : Vector3::Zero;
+}
+
+float Actor::TargetDist() const {
+    return HasTarget() ? Distance(BodyPos(), Target->BodyPos()) : std::numeric_limits<float>::max();
+}
+
+Vector3 Actor::TargetDir() const {
+    return HasTarget() ? XZN(Target->BodyPos() - BodyPos()) : Vector3::Forward;
+}
+
+bool Actor::TargetIsFront() const {
+    return HasTarget() && Angle(Object()->Forward(), TargetDir()) < SeekAngle;
+}
+
+void Actor::RotateToTarget() {
+    if (HasTarget()) {
+        RotateTo(TargetDir());
+    }
+}
+
+void Actor::UpdateTarget() {
+    if (!SeekTarget || DelayTimeTarget.Delaying()) {
+        return;
+    }
+    DelayTimeTarget.Delay(TimeTarget);
+    UpdateSeekTargetHero();
+    UpdateSeekTargetMonster();
+    UpdateGroupTarget();
+}
+
+std::vector<Actor*> Actor::FindEnemies() const {
+    const Vector3 eye = BodyPos();
+    std::vector<Actor*> enemies;
+    for (Actor* other : Actors) {
+        if (other && other->Team != Team && other->Team != TeamNeutral && other->IsAlive() &&
+            Distance(eye, other->BodyPos()) <= SeekDistMax) {
+            enemies.push_back(other);
+        }
+    }
+    return enemies;
+}
+
+void Actor::UpdateSeekTargetHero() {
+    if (!IsMy) {
+        return;
+    }
+    // Ten units of distance weigh as much as a quarter turn.
+    const auto score = [this, eye = BodyPos()](const Actor* enemy) {
+        const Vector3 offset = enemy->BodyPos() - eye;
+        return offset.Length() / 10 + Angle(MoveDir, XZN(offset)) / 180 * 2;
+    };
+    const std::vector<Actor*> enemies = FindEnemies();
+    Target = enemies.empty() ? nullptr : *std::ranges::min_element(enemies, {}, score);
+}
+
+void Actor::UpdateSeekTargetMonster() {
+    if (IsMy) {
+        return;
+    }
+    const auto distanceTo = [eye = BodyPos()](const Actor* other) { return Distance(eye, other->BodyPos()); };
+    std::vector<Actor*> enemies = FindEnemies();
+    std::ranges::sort(enemies, {}, distanceTo);
+
+    const auto seen = std::ranges::find_if(enemies, [this](const Actor* enemy) { return CanSee(*enemy); });
+    if (seen != enemies.end()) {
+        Target = *seen;
+    } else if (!enemies.empty() && distanceTo(enemies.front()) < SeekDistMin) {
+        Target = enemies.front();
+    } else if (Target && distanceTo(Target) >= SeekDistTarget) {
+        Target = nullptr;
+    }
+}
+
+bool Actor::CanSee(const Actor& other) const {
+    const Vector3 eye = BodyPos();
+    const Vector3 offset = other.BodyPos() - eye;
+    if (Angle(Object()->Forward(), XZN(offset.Normalized())) >= SeekAngle) {
+        return false;
+    }
+    const LayerMask layers{Layer::Default, Layer::Floor, Layer::Wall};
+    return std::ranges::all_of(
+        Physics::RaycastAll(eye, offset.Normalized(), offset.Length(), layers),
+        [](const CastHit& hit) { return hit.Collider->Object()->GetComponentInParent<Actor>() != nullptr; });
+}
+
+void Actor::UpdateGroupTarget() {
+    if (!Target) {
+        return;
+    }
+    for (Actor* mate : Group) {
+        if (mate && !mate->Target && mate->IsAlive()) {
+            mate->Target = Target;
+        }
+    }
+}
+
+void Actor::UpdateGroup() {
+    if (Team == TeamNeutral) {
+        return;
+    }
+    for (Actor* other : Actors) {
+        if (other && other != this && other->Team == Team && Distance(Pos(), other->Pos()) <= GroupDist) {
+            AddOnce(Group, other);
+            AddOnce(other->Group, this);
+        }
+    }
+}
+
+void Actor::StartAI() {
+    if (AITree) {
+        AITree->SetEnabled(false);
+        AITree->SetEnabled(true);
+    }
+}
+
+void Actor::StopAI() {
+    if (AITree) {
+        AITree->SetEnabled(false);
+    }
+}
+
+void Actor::AIPlayAction(const TimelinePtr& action, std::string_view buff, float time) {
+    if (!action || !IsFree()) {
+        return;
+    }
+    StopMove();
+    RotateToTarget();
+    if (buff == BuffNoGuard::AIName) {
+        BuffNoGuard::Add(this, time);
+    } else if (buff == BuffNoParry::AIName) {
+        BuffNoParry::Add(this, time);
+    }
+    PlayActionOne(action, "Attack", {});
+}
+
+void Actor::SetPhase(int phase, std::string_view buff, const TimelinePtr& action) {
+    if (IsDead()) {
+        return;
+    }
+    StopMove();
+    BossPhase = phase;
+    SetBossBuff(buff);
+    PlayActionOne(action);
+}
+
+void Actor::SetBossBuff(std::string_view buff) {
+    if (buff == "type1") {
+        BuffBossPhaseType1::Add(this);
+    } else if (buff == "type2") {
+        BuffBossPhaseType2::Add(this);
+    }
+}
+
+} // namespace Valdrenne::Game
