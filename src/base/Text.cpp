@@ -1,6 +1,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <iconv.h>
 
 namespace Valdrenne::Text {
 namespace {
@@ -8,6 +9,22 @@ namespace {
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+struct Encoding {
+    std::string_view Mark;
+    const char* Name;
+    std::size_t UnitSize;
+};
+
+/// The first whose mark starts the bytes applies; the last has none.
+constexpr Encoding Encodings[] = {
+    {{"\xFF\xFE\0\0", 4}, "UTF-32LE", 4},
+    {{"\0\0\xFE\xFF", 4}, "UTF-32BE", 4},
+    {"\xFF\xFE", "UTF-16LE", 2},
+    {"\xFE\xFF", "UTF-16BE", 2},
+    {ByteOrderMark, "UTF-8", 1},
+    {"", "UTF-8", 1},
+};
 
 } // namespace
 
@@ -48,6 +65,31 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string_view SkipByteOrderMark(std::string_view text) {
     return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+}
+
+std::string Decode(std::string_view bytes) {
+    constexpr std::string_view replacement = "\uFFFD";
+    const Encoding& encoding =
+        *std::ranges::find_if(Encodings, [&](const Encoding& candidate) { return bytes.starts_with(candidate.Mark); });
+    bytes.remove_prefix(encoding.Mark.size());
+
+    // No byte can grow into more than one replacement character.
+    std::string text(bytes.size() * replacement.size(), '\0');
+    char* in = const_cast<char*>(bytes.data());
+    char* out = text.data();
+    std::size_t inLeft = bytes.size();
+    std::size_t outLeft = text.size();
+    const iconv_t converter = iconv_open("UTF-8", encoding.Name);
+    while (inLeft > 0 && iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+        const std::size_t skipped = std::min(encoding.UnitSize, inLeft);
+        in += skipped;
+        inLeft -= skipped;
+        out = std::ranges::copy(replacement, out).out;
+        outLeft -= replacement.size();
+    }
+    iconv_close(converter);
+    text.resize(text.size() - outLeft);
+    return text;
 }
 
 } // namespace Valdrenne::Text

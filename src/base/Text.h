@@ -23,6 +23,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string_view SkipByteOrderMark(std::string_view text);
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+/// UTF-8 text from bytes that are UTF-8 unless a byte-order mark says UTF-16 or UTF-32. The mark is dropped, and
+/// what is malformed becomes U+FFFD.
+std::string Decode(std::string_view bytes);
+
 /// The decimal number that is the whole text; nothing when there is anything else, or it does not fit.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "util/Etc.h"
 
 #include "base/Text.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameTime.h"
 
 namespace Valdrenne::Util::Etc {
@@ -13,6 +14,28 @@ int GetNumByObjectName(const SceneObject* object) {
         name.remove_prefix(1);
     }
     return Text::ParseNumber<int>(name).value_or(0);
+}
+
+bool HasParameter(const Animator* animator, std::string_view name) {
+    return animator && animator->HasParameter(name);
+}
+
+void SetAnimatorValue(Animator* animator, std::string_view name, float value) {
+    if (HasParameter(animator, name)) {
+        animator->SetFloat(name, value);
+    }
+}
+
+void SetAnimatorValue(Animator* animator, std::string_view name, bool value) {
+    if (HasParameter(animator, name)) {
+        animator->SetBool(name, value);
+    }
+}
+
+void SetAnimatorValue(Animator* animator, std::string_view name, int value) {
+    if (HasParameter(animator, name)) {
+        animator->SetInteger(name, value);
+    }
 }
 
 Routine WaitProc(float gameSeconds, std::function<void(float)> onProgress) {

@@ -1,0 +1,27 @@
+#include "base/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/MainLoop.h"
+#include "game/client/Launch.h"
+
+#include <cstdlib>
+
+using namespace Valdrenne;
+using Game::Launch;
+using Game::LaunchOptions;
+
+int main(int argc, char** argv) try {
+    const auto parsed = LaunchOptions::Parse(LaunchOptions::Program::Game, argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) {
+        return *status;
+    }
+    const auto& options = std::get<LaunchOptions>(parsed);
+
+    Launch launch(options, Launch::Display::Window);
+    Engine::GetService<Engine::AudioSystem>().OpenSpeakers();
+    launch.Start(options.Server);
+    Engine::RunMainLoop(launch.Runtime(), launch.Window());
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    Log::Error(error.what());
+    return EXIT_FAILURE;
+}
