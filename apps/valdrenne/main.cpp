@@ -1,5 +1,4 @@
 #include "base/Log.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/platform/MainLoop.h"
 #include "game/client/Launch.h"
 
@@ -17,7 +16,6 @@ int main(int argc, char** argv) try {
     const auto& options = std::get<LaunchOptions>(parsed);
 
     Launch launch(options, Launch::Display::Window);
-    Engine::GetService<Engine::AudioSystem>().OpenSpeakers();
     launch.Start(options.Server);
     Engine::RunMainLoop(launch.Runtime(), launch.Window());
     return EXIT_SUCCESS;

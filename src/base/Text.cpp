@@ -18,12 +18,8 @@ struct Encoding {
 
 /// The first whose mark starts the bytes applies; the last has none.
 constexpr Encoding Encodings[] = {
-    {{"\xFF\xFE\0\0", 4}, "UTF-32LE", 4},
-    {{"\0\0\xFE\xFF", 4}, "UTF-32BE", 4},
-    {"\xFF\xFE", "UTF-16LE", 2},
-    {"\xFE\xFF", "UTF-16BE", 2},
-    {ByteOrderMark, "UTF-8", 1},
-    {"", "UTF-8", 1},
+    {{"\xFF\xFE\0\0", 4}, "UTF-32LE", 4}, {{"\0\0\xFE\xFF", 4}, "UTF-32BE", 4}, {"\xFF\xFE", "UTF-16LE", 2},
+    {"\xFE\xFF", "UTF-16BE", 2},          {ByteOrderMark, "UTF-8", 1},          {"", "UTF-8", 1},
 };
 
 } // namespace

@@ -46,7 +46,8 @@ std::vector<std::string> Driver::Run(Runtime& runtime, std::string_view scriptNa
             Execute(line.Text);
             ReportMissingKeys();
         } catch (const std::exception& failure) {
-            faults.push_back(Format("{0}:{1}: line {1} failed: {2}: {3}", scriptName, line.Number, line.Text, failure.what()));
+            faults.push_back(
+                Format("{0}:{1}: line {1} failed: {2}: {3}", scriptName, line.Number, line.Text, failure.what()));
             break;
         }
     }
@@ -59,9 +60,10 @@ std::vector<std::string> Driver::Run(Runtime& runtime, std::string_view scriptNa
 void Driver::Execute(std::string_view line) {
     using Command = std::pair<std::string_view, void (Driver::*)(Arguments&)>;
     static constexpr Command commands[] = {
-        {"wait", &Driver::Wait},   {"until", &Driver::Until}, {"tap", &Driver::Tap},       {"drag", &Driver::Drag},
-        {"key", &Driver::Key},     {"type", &Driver::Type},   {"expect", &Driver::Expect}, {"autoplay", &Driver::Autoplay},
-        {"allow", &Driver::Allow}, {"shot", &Driver::Shot},   {"state", &Driver::State},
+        {"wait", &Driver::Wait},     {"until", &Driver::Until},       {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},     {"key", &Driver::Key},           {"type", &Driver::Type},
+        {"expect", &Driver::Expect}, {"autoplay", &Driver::Autoplay}, {"allow", &Driver::Allow},
+        {"shot", &Driver::Shot},     {"state", &Driver::State},
     };
     Arguments arguments(line);
     const std::string name = arguments.Word("a command");

@@ -7,6 +7,7 @@
 #include "util/Updater.h"
 #include "util/UtilMarket.h"
 #include "util/UtilRotate.h"
+#include "util/WebUtilClient.h"
 
 namespace Valdrenne::Util {
 
@@ -18,6 +19,7 @@ void RegisterTypes() {
     RegisterComponent<GameObjectPool>();
     RegisterComponent<GameUpdater>();
     RegisterComponent<RemoveAtTime>();
+    RegisterComponent<WebUtilClient>();
     RegisterComponent<UtilMarket>();
     RegisterComponent<UtilRotate>();
 }

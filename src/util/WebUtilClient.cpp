@@ -58,7 +58,8 @@ RoutineHandle WebUtilClient::SendRequestWebText(std::string url, TextCallback ca
     const auto handler = [callback](const HttpResponse& response) {
         callback(response.Succeeded(), response.Succeeded() ? GetStringFromWebData(response.Body) : "");
     };
-    return callback ? Send({.Url = std::move(url), .Headers = {{"Content-Type", "text/plain"}}}, handler) : RoutineHandle();
+    return callback ? Send({.Url = std::move(url), .Headers = {{"Content-Type", "text/plain"}}}, handler)
+                    : RoutineHandle();
 }
 
 RoutineHandle WebUtilClient::SendRequestWebImage(std::string url, ImageCallback callback) {

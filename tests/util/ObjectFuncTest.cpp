@@ -22,8 +22,9 @@ struct ObjectFuncTest : Testing::SceneTest {
 
 TEST_F(ObjectFuncTest, FollowsPaths) {
     AX->SetActive(false);
-    const std::pair<const char*, const char*> cases[] = {{"", "Root/A"}, {"X", "Root/A/X"}, {"/X/", "Root/A/X"},
-        {"//B", "Root/B"}, {"//B//X", "Root/B/X"}, {"X///X", "Root/A/X"}, {"x", ""}, {"////Root", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Root/A"},         {"X", "Root/A/X"},     {"/X/", "Root/A/X"}, {"//B", "Root/B"},
+        {"//B//X", "Root/B/X"}, {"X///X", "Root/A/X"}, {"x", ""},           {"////Root", ""}};
     for (const auto& [path, expected] : cases) {
         EXPECT_EQ(GetHierarchyText(GetGameObjectInGameObject(A, path)), expected) << path;
     }

@@ -61,7 +61,8 @@ TEST_F(WebUtilClientTest, APostIsOkWheneverAnAnswerArrives) {
 
 TEST_F(WebUtilClientTest, GetsAreOkOnlyOnSuccess) {
     for (const char* path : {"/text", "/image", "/missing"}) {
-        WebUtilClient::RequestSessionID(Server.Url(path), [&](const auto& id) { Results.push_back(id.value_or("none")); });
+        WebUtilClient::RequestSessionID(Server.Url(path),
+                                        [&](const auto& id) { Results.push_back(id.value_or("none")); });
         WebUtilClient::RequestWebImage(Server.Url(path), [&](bool ok, const std::shared_ptr<Texture>& image) {
             Results.push_back(ok ? std::to_string(image->Width()) : "no image");
         });
@@ -81,8 +82,11 @@ TEST_F(WebUtilClientTest, ARequestGoesWithItsScene) {
 }
 
 TEST(WebData, IsDecodedByItsByteOrderMark) {
-    const std::pair<std::string, const char*> cases[] = {{"", ""}, {"\xFF\xFE\x5C\xD5x\0"s, "한x"},
-        {"\xFE\xFF\xD8\x3D\xDE\x00\x00"s, "\U0001F600\uFFFD"}, {"\xFF\xFE\0\0x\0\0\0"s, "x"}, {"x\xFFy", "x\uFFFDy"}};
+    const std::pair<std::string, const char*> cases[] = {{"", ""},
+                                                         {"\xFF\xFE\x5C\xD5x\0"s, "한x"},
+                                                         {"\xFE\xFF\xD8\x3D\xDE\x00\x00"s, "\U0001F600\uFFFD"},
+                                                         {"\xFF\xFE\0\0x\0\0\0"s, "x"},
+                                                         {"x\xFFy", "x\uFFFDy"}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(WebUtilClient::GetStringFromWebData(bytes), text);
     }

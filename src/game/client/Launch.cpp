@@ -24,7 +24,8 @@ Launch::Launch(const LaunchOptions& options, Display display) : window_(Configur
 void Launch::Start(std::optional<ServerAddress> server) {
     serverOverride = std::move(server);
     if (!Scene::LoadNow("Start")) {
-        throw std::runtime_error(Format("The game cannot start from the assets in {0}.", Files::AssetsFolder().string()));
+        throw std::runtime_error(
+            Format("The game cannot start from the assets in {0}.", Files::AssetsFolder().string()));
     }
 }
 

@@ -1,0 +1,13 @@
+#include "game/Types.h"
+
+#include "engine/Types.h"
+#include "util/Types.h"
+
+namespace Valdrenne::Game {
+
+void RegisterTypes() {
+    Engine::RegisterTypes();
+    Util::RegisterTypes();
+}
+
+} // namespace Valdrenne::Game
