@@ -27,9 +27,11 @@ TEST_F(ServerTest, APlayersLifeSurvivesARestart) {
         EXPECT_EQ(fresh.Status.size(), 5u);
 
         client.Ask<StageStart>(R"({"StageID": 1, "StageLevel": 4})");
-        const GameData rich = *client.Ask<StageClear>(R"({"Clear": 0, "AddExp": 200, "AddItems": [
+        const GameData rich = *client
+                                   .Ask<StageClear>(R"({"Clear": 0, "AddExp": 200, "AddItems": [
             {"ID": 1, "Count": 500}, {"ID": 2, "Count": 60}, {"ID": 9999}, {"ID": 101},
-            {"ID": 102, "UID": 1, "Level": 9, "Slot": 11, "Values": [{"Value": 1, "Base": 25}]}]})").GameData;
+            {"ID": 102, "UID": 1, "Level": 9, "Slot": 11, "Values": [{"Value": 1, "Base": 25}]}]})")
+                                   .GameData;
         EXPECT_EQ(rich.Level, 4);
         EXPECT_EQ(rich.Stages, (std::vector<StageData>{{1, 3}}));
         ASSERT_EQ(rich.Items.size(), 4u);
@@ -46,10 +48,12 @@ TEST_F(ServerTest, APlayersLifeSurvivesARestart) {
         client.Ask<SkillUse>(R"({"SkillID": 103, "SlotID": 102})");
         // The default skill fits the first slot only, so it cannot move to the one that comes free.
         const auto use = client.Ask<SkillUse>(R"({"SkillID": 103, "SlotID": 101})");
-        EXPECT_EQ(std::tuple(use.SkillA, use.SlotA, use.SkillB, use.SlotB), std::tuple(103, SlotID::Attack1, 101, SlotID::None));
+        EXPECT_EQ(std::tuple(use.SkillA, use.SlotA, use.SkillB, use.SlotB),
+                  std::tuple(103, SlotID::Attack1, 101, SlotID::None));
 
         const auto equip = client.Ask<ItemEquip>(R"({"ItemUID": 4})");
-        EXPECT_EQ(std::tuple(equip.ItemA, equip.SlotA, equip.ItemB, equip.SlotB), std::tuple(4, SlotID::Weapon, 1, SlotID::None));
+        EXPECT_EQ(std::tuple(equip.ItemA, equip.SlotA, equip.ItemB, equip.SlotB),
+                  std::tuple(4, SlotID::Weapon, 1, SlotID::None));
         EXPECT_EQ(client.Ask<ItemUpgrade>(R"({"ItemUID": 4})").Gold, 460);
         EXPECT_EQ(client.Ask<ItemSell>(R"({"ItemUID": 1})").Gold, 466);
         EXPECT_TRUE(client.Ask<ItemNewClear>().Succeeded());
@@ -76,7 +80,8 @@ TEST_F(ServerTest, RefusalsChangeNothing) {
     Connection client(server.Port());
     EXPECT_EQ(client.Ask<NewGame>().ResCode, Result::Permissions);
     client.SignIn();
-    client.Earn(R"({"AddExp": 30, "AddItems": [{"ID": 1, "Count": 300}, {"ID": 2, "Count": 5}, {"ID": 105}, {"ID": 301}]})");
+    client.Earn(
+        R"({"AddExp": 30, "AddItems": [{"ID": 1, "Count": 300}, {"ID": 2, "Count": 5}, {"ID": 105}, {"ID": 301}]})");
     client.Ask<LevelUpgrade>(R"({"StatusID": 1})");
     for (int level = 0; level < 5; ++level) {
         ASSERT_TRUE(client.Ask<ItemUpgrade>(R"({"ItemUID": 1})").Succeeded());
@@ -94,7 +99,8 @@ TEST_F(ServerTest, RefusalsChangeNothing) {
         {R"({"PID": "StageStart", "StageID": 1, "StageLevel": 9})", Result::OutRangeValue},
         {R"({"PID": "StageStart", "StageID": 1, "StageLevel": 2})", Result::Success},
         {R"({"PID": "StageClear", "AddExp": -1})", Result::InvalidParam},
-        {R"({"PID": "StageClear", "AddExp": 9, "AddItems": [{"ID": 101}, {"ID": 1, "Count": -1}]})", Result::InvalidParam},
+        {R"({"PID": "StageClear", "AddExp": 9, "AddItems": [{"ID": 101}, {"ID": 1, "Count": -1}]})",
+         Result::InvalidParam},
         {R"({"PID": "LevelUpgrade", "StatusID": 1})", Result::NotEnough},
         {R"({"PID": "LevelUpgrade", "StatusID": 6})", Result::NoData},
         {R"({"PID": "ResetLevelUpgrade"})", Result::NotEnough},
@@ -156,9 +162,16 @@ TEST_F(ServerTest, HostileTextsAreRefusedWhileOthersAreServed) {
     EXPECT_EQ(attacker.SignIn("'; DROP TABLE players; --"), before);
 
     const std::string texts[] = {
-        "null", "[]", "{", "\xFF\xFE", R"({"PID": 5})", R"({"PID": "ItemSell", "ItemUID": "1 OR 1=1"})",
-        R"({"PID": "SaveGame", "Num": 1e400})", R"({"PID": "StageStart", "StageID": 99999999999999999999})",
-        R"({"PID": "StageClear", "AddItems": [null]})", std::string(1 << 20, '['),
+        "null",
+        "[]",
+        "{",
+        "\xFF\xFE",
+        R"({"PID": 5})",
+        R"({"PID": "ItemSell", "ItemUID": "1 OR 1=1"})",
+        R"({"PID": "SaveGame", "Num": 1e400})",
+        R"({"PID": "StageStart", "StageID": 99999999999999999999})",
+        R"({"PID": "StageClear", "AddItems": [null]})",
+        std::string(1 << 20, '['),
     };
     for (const std::string& text : texts) {
         EXPECT_EQ(ResultOf(attacker.AskText(text)), Result::InvalidParam) << text.substr(0, 60);
@@ -177,7 +190,8 @@ TEST(Rules, PricesLevelsAndOptionsFollowTheTables) {
     EXPECT_EQ(Rules::GetSellPrice(tables, {.ID = 7, .Level = 2}), 100);
     EXPECT_EQ(Rules::GetSellPrice(tables, {.ID = 8}), 1);
     EXPECT_EQ(Rules::GetUnlockPrice(tables, {.ID = 7}), 150);
-    EXPECT_EQ(std::tuple(Rules::GetLevel(tables, -1), Rules::GetLevel(tables, 99), Rules::GetLevel(tables, 100)), std::tuple(0, 1, 2));
+    EXPECT_EQ(std::tuple(Rules::GetLevel(tables, -1), Rules::GetLevel(tables, 99), Rules::GetLevel(tables, 100)),
+              std::tuple(0, 1, 2));
 
     ItemData item{.ID = 7};
     RandomGenerator random(1);

@@ -25,9 +25,8 @@ public:
 
     std::string AskText(std::string_view request) {
         std::optional<std::string> answer;
-        session_.Request(1, Net::MakePayload(request), [&](int, const Net::Payload& data) {
-            answer = data ? Net::AsText(data) : "";
-        });
+        session_.Request(1, Net::MakePayload(request),
+                         [&](int, const Net::Payload& data) { answer = data ? Net::AsText(data) : ""; });
         Await(answer);
         return answer.value();
     }

@@ -76,7 +76,9 @@ TEST_F(ServerTest, EveryAnsweredRequestSurvivesAKill) {
             Packet::StageClear::Req clear;
             clear.AddItems = {{.ID = 1, .Count = 1}};
             NetUtil::RequestJson(&client.Session(), start, nullptr, Common::LogLevel::Level1);
-            NetUtil::RequestJson(&client.Session(), clear, [&](const auto& res) { answered += res.Succeeded(); }, Common::LogLevel::Level1);
+            NetUtil::RequestJson(
+                &client.Session(), clear, [&](const auto& res) { answered += res.Succeeded(); },
+                Common::LogLevel::Level1);
             client.Session().Update();
             std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 1500)));
             if (answered >= killAt) {
