@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/TextLoaders.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/behaviour/BehaviourTreeOwner.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/model/ModelLoader.h"
@@ -25,6 +26,11 @@ void RegisterTypes() {
     RegisterComponent<CharacterController>();
     Assets::RegisterLoader(NavMesh::Extension, LoadNavMesh);
     RegisterComponent<NavMeshSurface>();
+
+    Assets::RegisterLoader(".wav", LoadAudioClip);
+    RegisterAsset<AudioMixer>();
+    RegisterComponent<AudioSource>();
+    RegisterComponent<AudioListener>();
 
     RegisterAsset<ActionMap>();
     RegisterComponent<PlayerInput>();

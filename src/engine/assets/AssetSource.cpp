@@ -3,11 +3,18 @@
 #include "base/Files.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace Valdrenne::Engine {
 
 std::vector<std::string> FolderSource::ListFiles() const {
     std::vector<std::string> files;
+    if (std::ifstream index(folder_ / IndexFile); index) {
+        for (std::string file; std::getline(index, file);) {
+            files.push_back(file);
+        }
+        return files;
+    }
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator entry(folder_, error), end; !error && entry != end;
          entry.increment(error)) {

@@ -16,9 +16,12 @@ public:
     virtual std::optional<std::string> ReadFile(const std::string& file) const = 0;
 };
 
-/// The files below a folder.
+/// The files below a folder: those that its index names, or all when it has none.
 class FolderSource final : public AssetSource {
 public:
+    /// The bake's list of what it made, one name a line.
+    static constexpr const char* IndexFile = "Assets.index";
+
     explicit FolderSource(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     std::vector<std::string> ListFiles() const override;

@@ -3,6 +3,7 @@
 #include "base/Config.h"
 #include "base/Files.h"
 #include "base/Format.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/Prelude.h"
@@ -19,6 +20,9 @@ std::optional<ServerAddress> serverOverride;
 Launch::Launch(const LaunchOptions& options, Display display) : window_(Configure(options, display)) {
     Game::RegisterTypes();
     Assets::MountFolder(Files::AssetsFolder());
+    if (display == Display::Window) {
+        Engine::GetService<Engine::AudioSystem>().Connect(Engine::AudioDevice::OpenSpeakers());
+    }
 }
 
 void Launch::Start(std::optional<ServerAddress> server) {

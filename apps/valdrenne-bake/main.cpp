@@ -1,0 +1,44 @@
+#include "bake/Steps.h"
+#include "bake/core/Baker.h"
+#include "bake/sheet/ContactSheet.h"
+#include "base/Files.h"
+#include "base/Format.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <thread>
+
+using namespace Valdrenne;
+
+int main(int argc, char** argv) try {
+    Bake::Folders folders{.Content = "content", .Out = Files::AssetsFolder()};
+    int workers = static_cast<int>(std::thread::hardware_concurrency());
+    CLI::App app("Turns the content into the game's assets.");
+    app.add_option("--content", folders.Content, "The authored content")->capture_default_str();
+    app.add_option("--out", folders.Out, "Where the assets go")->capture_default_str();
+    app.add_option("--jobs", workers, "How many jobs run at once")->check(CLI::PositiveNumber);
+
+    Bake::SheetRequest request;
+    std::filesystem::path picture;
+    CLI::App* sheet = app.add_subcommand("sheet", "Bakes, then draws a model or clip to a contact sheet");
+    sheet->add_option("key", request.Subject, "A template, a clip, or the start of several keys and *")->required();
+    sheet->add_option("file", picture, "The PNG file to write")->required();
+    sheet->add_option("--clip", request.Clips, "A clip to play");
+    sheet->add_option("--mount", request.Mounts, "OBJECT=KEY: a template to hang under an object");
+    sheet->add_option("--times", request.Times, "The seconds of each clip to show")->delimiter(',');
+    CLI11_PARSE(app, argc, argv);
+
+    const Bake::Outcome outcome = Bake::BakeContent(folders, Bake::ContentSteps(), workers);
+    for (const std::string& error : outcome.Errors) {
+        std::cerr << "error: " << error << '\n';
+    }
+    std::cout << Format("Jobs run: {0}. Files removed: {1}.\n", outcome.JobsRun, outcome.FilesRemoved);
+    if (*sheet) {
+        Bake::WriteContactSheet(request, folders.Out, picture);
+    }
+    return outcome.Errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << "error: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,32 @@
+#include "bake/Steps.h"
+
+#include "bake/core/Workbench.h"
+#include "bake/model/ModelStep.h"
+#include "bake/sound/SoundStep.h"
+#include "bake/steps/AssetCheck.h"
+#include "bake/steps/FileSteps.h"
+#include "game/Types.h"
+
+namespace Valdrenne::Bake {
+
+std::vector<Step> ContentSteps() {
+    Game::RegisterTypes();
+
+    // A source goes to the first step whose pattern it matches.
+    return {
+        {.Name = "Sound", .Version = 1, .Sources = "Sound/*/*.json", .Run = BakeSound},
+        {.Name = "Model", .Version = 1, .Sources = "Model/*.json", .Run = BakeModel},
+        {.Name = "Table", .Version = 1, .Sources = "tables/*.json", .Run = BakeTable},
+        {.Name = "Svg", .Version = 1, .Sources = "*.svg", .Run = BakeSvg},
+        {.Name = "Copy", .Version = 1, .Sources = "*", .Run = CopySource},
+
+        {.Name = "AssetCheck",
+         .Version = 1,
+         .When = Stage::Check,
+         .Plan = PlanAssetChecks,
+         .Fingerprint = DescribeTypes,
+         .Run = CheckAsset},
+    };
+}
+
+} // namespace Valdrenne::Bake

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "bake/core/Job.h"
+
+namespace Valdrenne::Bake {
+
+void CopySource(Job& job);
+
+/// "tables/X.json" becomes "Table/X.txt".
+void BakeTable(Job& job);
+
+/// Draws an SVG file to a PNG at two pixels a unit. One whose name starts with an underscore is only there for
+/// others to refer to.
+void BakeSvg(Job& job);
+
+} // namespace Valdrenne::Bake
