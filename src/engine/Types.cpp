@@ -11,6 +11,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/timeline/AnimationTrack.h"
 #include "engine/timeline/TimelinePlayer.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Valdrenne::Engine {
 
@@ -44,6 +45,7 @@ void RegisterTypes() {
     RegisterAsset<BehaviourTree>();
     RegisterComponent<BehaviourTreeOwner>();
     RegisterRenderTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Valdrenne::Engine

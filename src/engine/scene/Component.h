@@ -67,6 +67,9 @@ private:
     virtual void OnMoved() {}
     /// The object has a new parent or sibling index. Also while inactive; the same restriction holds.
     virtual void OnReparented() {}
+    /// A child has come, gone, changed its place among the others, or been switched on or off. Also while inactive,
+    /// and the scene must not be changed from here.
+    virtual void OnChildrenChanged() {}
 
     /// True for the engine's passive components (colliders, renderers, lights), which tools need while authoring.
     /// They get the creation, enable, disable and destroy calls there; no other component gets any.

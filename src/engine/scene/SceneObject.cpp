@@ -20,7 +20,11 @@ void SceneObject::SetLayer(Layer layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(activeSelf_, active) != active && parent_ && parent_->active_) {
+    if (std::exchange(activeSelf_, active) == active || !parent_) {
+        return;
+    }
+    parent_->NotifyChildrenChanged();
+    if (parent_->active_) {
         Lifecycle::Current().Refresh(*this);
     }
 }
@@ -122,16 +126,24 @@ void SceneObject::Wake(Component& component) {
 void SceneObject::Adopt(SceneObject* child) {
     children_.push_back(child);
     child->parent_ = this;
+    NotifyChildrenChanged();
 }
 
 void SceneObject::LeaveParent() {
     if (parent_) {
         std::erase(parent_->children_, this);
-        parent_ = nullptr;
+        std::exchange(parent_, nullptr)->NotifyChildrenChanged();
+    }
+}
+
+void SceneObject::NotifyChildrenChanged() {
+    for (const auto& component : components_) {
+        component->OnChildrenChanged();
     }
 }
 
 void SceneObject::NotifyReparented() {
+    parent_->NotifyChildrenChanged();
     for (const auto& component : components_) {
         component->OnReparented();
     }

@@ -169,13 +169,14 @@ private:
     /// Adds a component that has had no call yet.
     Component& Attach(const Factory<Component>::Entry& kind);
     void Wake(Component& component);
-    /// Links and unlinks, and nothing else.
+    /// Links and unlinks, and tells the parent; activation is left as it is.
     void Adopt(SceneObject* child);
     void LeaveParent();
 
     void MarkStale();
     void NotifyMoved();
     void NotifyReparented();
+    void NotifyChildrenChanged();
     void RefreshWorld() const;
 
     template <class T>
