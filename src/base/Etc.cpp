@@ -16,25 +16,28 @@ void SetRandomSeed(int seed) {
     Random() = RandomGenerator(seed);
 }
 
-std::vector<int> PickByWeight(std::vector<float> weights, int count, RandomGenerator& random) {
-    const float sum = std::accumulate(weights.begin(), weights.end(), 0.0f);
+std::vector<int> PickByRate(std::vector<RateItem<int>> candidates, int count, RandomGenerator& random) {
+    float sum = 0.0f;
+    for (const RateItem<int>& candidate : candidates) {
+        sum += candidate.Rate;
+    }
     if (!(sum > 0.0f)) {
         return {};
     }
-    for (float& weight : weights) {
-        weight /= sum;
+    for (RateItem<int>& candidate : candidates) {
+        candidate.Rate /= sum;
     }
 
     std::vector<int> picked;
     for (int pick = 0; pick < count; ++pick) {
         const auto roll = static_cast<float>(random.NextDouble());
         float bandStart = 0.0f;
-        for (int position = 0; position < std::ssize(weights); ++position) {
-            if (bandStart <= roll && roll <= bandStart + weights[position]) {
-                picked.push_back(position);
+        for (const auto [item, rate] : candidates) {
+            if (bandStart <= roll && roll <= bandStart + rate) {
+                picked.push_back(item);
                 break;
             }
-            bandStart += weights[position];
+            bandStart += rate;
         }
     }
     return picked;

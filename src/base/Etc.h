@@ -25,20 +25,27 @@ namespace Valdrenne::Util::Etc {
 RandomGenerator& Random();
 void SetRandomSeed(int seed);
 
-/// `count` independent picks of a position, each with a chance in proportion to its weight, and one draw each.
-/// Empty, with no draw, unless the weights add up to more than 0. Rounding can make a pick miss and add nothing.
-std::vector<int> PickByWeight(std::vector<float> weights, int count, RandomGenerator& random);
+template <class T>
+struct RateItem {
+    T Item;
+    float Rate = 0.0f;
+};
 
+/// `count` independent picks, each with a chance in proportion to the rate, and one draw each. Empty, with no draw,
+/// unless the rates add up to more than 0. Rounding can make a pick miss and add nothing.
+std::vector<int> PickByRate(std::vector<RateItem<int>> candidates, int count, RandomGenerator& random);
+
+/// `PickByRate` among the positions of a list.
 template <std::ranges::range List, class Rate>
 std::vector<int> GetRandomIndices(const List& list, Rate rate, int count, RandomGenerator& random = Random()) {
     if (count < 1) {
         return {};
     }
-    std::vector<float> weights;
+    std::vector<RateItem<int>> candidates;
     for (const auto& item : list) {
-        weights.push_back(static_cast<float>(std::invoke(rate, item)));
+        candidates.push_back({static_cast<int>(candidates.size()), static_cast<float>(std::invoke(rate, item))});
     }
-    return PickByWeight(std::move(weights), count, random);
+    return PickByRate(std::move(candidates), count, random);
 }
 
 /// The position of one pick, or -1.
@@ -100,19 +107,23 @@ auto GetRandomList(const List& list, RandomGenerator& random = Random()) {
 /// 32 lower-case hex digits that no seed affects.
 std::string GenUniqueID();
 
+template <class T>
+struct FindInListValue {
+    T Item;
+    float Value = 0.0f;
+};
+
 /// The first item with the smallest score, where NaN is smallest of all; a default item for an empty list.
-template <std::ranges::range List, class Score>
-auto FindInList(const List& list, Score score) {
-    std::ranges::range_value_t<List> best{};
-    std::optional<float> bestScore;
+template <std::ranges::range List, class Score, class T = std::ranges::range_value_t<List>>
+T FindInList(const List& list, Score score) {
+    std::optional<FindInListValue<T>> best;
     for (const auto& item : list) {
         const auto value = static_cast<float>(std::invoke(score, item));
-        if (!bestScore || value < *bestScore || (std::isnan(value) && !std::isnan(*bestScore))) {
-            best = item;
-            bestScore = value;
+        if (!best || value < best->Value || (std::isnan(value) && !std::isnan(best->Value))) {
+            best = {item, value};
         }
     }
-    return best;
+    return best ? best->Item : T{};
 }
 
 /// Consecutive chunks of `size` items, the last holding the rest. No chunks for a size below 1.

@@ -2,7 +2,9 @@
 
 #include "base/Text.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameTime.h"
+#include "engine/ui/AnchoredRect.h"
 
 namespace Valdrenne::Util::Etc {
 
@@ -14,6 +16,21 @@ int GetNumByObjectName(const SceneObject* object) {
         name.remove_prefix(1);
     }
     return Text::ParseNumber<int>(name).value_or(0);
+}
+
+bool GetWorldPos(const Camera* camera, AnchoredRect* rect, Vector3 target, Vector3 offset, float margin, Vector3& position) {
+    position = Vector3::Zero;
+    if (!camera || !rect) {
+        return false;
+    }
+    const Vector3 onScreen = camera->WorldToScreenPoint(target) + offset;
+    position = ToVector3(rect->ScreenToLocal(ToVector2(onScreen)), onScreen.z);
+    if (margin > 0.0f) {
+        const Rect area = rect->LocalRect();
+        position.x = Math::Clamp(position.x, area.Min().x + margin, area.Max().x - margin);
+        position.y = Math::Clamp(position.y, area.Min().y + margin, area.Max().y - margin);
+    }
+    return true;
 }
 
 bool HasParameter(const Animator* animator, std::string_view name) {
