@@ -1,6 +1,8 @@
 #include "base/Files.h"
 #include "base/Format.h"
+#include "engine/platform/Application.h"
 #include "game/client/Launch.h"
+#include "server/LocalServer.h"
 #include "playtest/Driver.h"
 
 #include <cstdlib>
@@ -24,7 +26,11 @@ int main(int argc, char** argv) try {
     // The driver comes first: the game must start on its clock and its seed.
     Playtest::Driver driver({.Seed = options.Seed, .OutDir = options.OutDir}, Playtest::GameHooks{}, std::cout);
     Launch launch(options, Launch::Display::Offscreen);
-    launch.Start(options.Server);
+    std::optional<Server::LocalServer> server;
+    if (options.NeedsLocalServer()) {
+        server.emplace(Server::ServerOptions::FromConfig(Engine::Application::DataFolder()));
+    }
+    launch.Start(server ? Game::ServerAddress::Loopback(server->Port()) : options.Server);
 
     const std::vector<std::string> faults = driver.Run(launch.Runtime(), options.Script.string(), *script);
     for (const std::string& fault : faults) {

@@ -1,6 +1,8 @@
 #include "base/Log.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/Application.h"
 #include "game/client/Launch.h"
+#include "server/LocalServer.h"
 
 #include <cstdlib>
 
@@ -16,7 +18,11 @@ int main(int argc, char** argv) try {
     const auto& options = std::get<LaunchOptions>(parsed);
 
     Launch launch(options, Launch::Display::Window);
-    launch.Start(options.Server);
+    std::optional<Server::LocalServer> server;
+    if (options.NeedsLocalServer()) {
+        server.emplace(Server::ServerOptions::FromConfig(Engine::Application::DataFolder()));
+    }
+    launch.Start(server ? Game::ServerAddress::Loopback(server->Port()) : options.Server);
     Engine::RunMainLoop(launch.Runtime(), launch.Window());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "game/client/LaunchOptions.h"
 
+#include "base/Config.h"
 #include "base/Text.h"
 
 #include <CLI/CLI.hpp>
@@ -62,6 +63,10 @@ std::variant<LaunchOptions, int> LaunchOptions::Parse(Program program, int argc,
         return app.exit(error) == 0 ? 0 : usageError;
     }
     return options;
+}
+
+bool LaunchOptions::NeedsLocalServer() const {
+    return !Server && Config::Current().LocalServer;
 }
 
 } // namespace Valdrenne::Game
