@@ -2,8 +2,8 @@
 #include "base/Format.h"
 #include "engine/platform/Application.h"
 #include "game/client/Launch.h"
-#include "server/LocalServer.h"
 #include "playtest/Driver.h"
+#include "server/LocalServer.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -28,7 +28,9 @@ int main(int argc, char** argv) try {
     Launch launch(options, Launch::Display::Offscreen);
     std::optional<Server::LocalServer> server;
     if (options.NeedsLocalServer()) {
-        server.emplace(Server::ServerOptions::FromConfig(Engine::Application::DataFolder()));
+        auto serverOptions = Server::ServerOptions::FromConfig(Engine::Application::DataFolder());
+        serverOptions.Seed = options.Seed;
+        server.emplace(serverOptions);
     }
     launch.Start(server ? Game::ServerAddress::Loopback(server->Port()) : options.Server);
 

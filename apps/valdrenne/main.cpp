@@ -1,6 +1,6 @@
 #include "base/Log.h"
-#include "engine/platform/MainLoop.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/MainLoop.h"
 #include "game/client/Launch.h"
 #include "server/LocalServer.h"
 

@@ -49,7 +49,7 @@ Record Decode(const Json& json) {
 } // namespace
 
 GameService::GameService(const ServerOptions& options)
-    : options_(options), random_(SecureRandom::NextBits()), store_(options.DataFolder) {
+    : options_(options), random_(options.Seed.value_or(SecureRandom::NextBits())), store_(options.DataFolder) {
     LoadTables(tables_, options_);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Valdrenne::Server {
@@ -12,6 +14,7 @@ struct ServerOptions {
     bool Dev = false;                   ///< Allows cheats.
     int Port = 0;                       ///< 0 takes a free one.
     std::string TableKey;               ///< Decrypts the tables; empty when they are plain.
+    std::optional<std::uint64_t> Seed;  ///< Makes the rolls repeat; without it they are unpredictable.
 
     /// The options that `Config::Current()` and the installed assets give.
     static ServerOptions FromConfig(std::filesystem::path dataFolder);

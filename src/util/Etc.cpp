@@ -18,7 +18,8 @@ int GetNumByObjectName(const SceneObject* object) {
     return Text::ParseNumber<int>(name).value_or(0);
 }
 
-bool GetWorldPos(const Camera* camera, AnchoredRect* rect, Vector3 target, Vector3 offset, float margin, Vector3& position) {
+bool GetWorldPos(const Camera* camera, AnchoredRect* rect, Vector3 target, Vector3 offset, float margin,
+                 Vector3& position) {
     position = Vector3::Zero;
     if (!camera || !rect) {
         return false;

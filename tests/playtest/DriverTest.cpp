@@ -107,7 +107,8 @@ TEST_F(DriverTest, AFailedCommandStopsTheRunAndNamesItsLine) {
         {"dance", "no command"},
     };
     for (const auto& [command, reason] : cases) {
-        EXPECT_THAT(Run(Format("\n{0}\nstate", command)), ElementsAre(AllOf(HasSubstr("test.play:2:"), HasSubstr(reason))));
+        EXPECT_THAT(Run(Format("\n{0}\nstate", command)),
+                    ElementsAre(AllOf(HasSubstr("test.play:2:"), HasSubstr(reason))));
     }
     EXPECT_EQ(Output.str(), "");
 }
@@ -116,7 +117,8 @@ TEST_F(DriverTest, ErrorsAndMissingKeysFailTheRunButLetItFinish) {
     Log::Error("a known fault");
     Util::CallNextTime::Call(0.5f, [] { Log::Error("a new fault"); });
     Scene::FindComponent<Label>()->SetText("(item_sword)");
-    EXPECT_THAT(Run("allow known fault\nwait 1\nstate"), ElementsAre(HasSubstr("(item_sword)"), HasSubstr("a new fault")));
+    EXPECT_THAT(Run("allow known fault\nwait 1\nstate"),
+                ElementsAre(HasSubstr("(item_sword)"), HasSubstr("a new fault")));
     EXPECT_EQ(Output.str(), "61\n");
 }
 
