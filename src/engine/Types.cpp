@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/timeline/AnimationTrack.h"
+#include "engine/timeline/AudioTrack.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "engine/ui/UiTypes.h"
 
@@ -41,6 +42,7 @@ void RegisterTypes() {
     RegisterComponent<Animator>();
     RegisterAsset<Timeline>();
     Factory<TimelineTrack>::Add<AnimationTrack>();
+    Factory<TimelineTrack>::Add<AudioTrack>();
     RegisterComponent<TimelinePlayer>();
     RegisterAsset<BehaviourTree>();
     RegisterComponent<BehaviourTreeOwner>();
