@@ -25,7 +25,8 @@ public:
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         } else {
             // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+            // Wayland is only tried where it can exist, since its library complains aloud otherwise.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
         }
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
