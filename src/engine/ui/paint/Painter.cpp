@@ -86,7 +86,7 @@ Rect Painter::Snap(const Rect& rect) const {
     return Rect::FromMinMax(ToPixels.Invert(min).value_or(rect.Min()), ToPixels.Invert(max).value_or(rect.Max()));
 }
 
-/// Each figure joins the latest group of its look, unless that would put it under something it has to cover.
+/// Each figure joins the earliest group of its look that does not put it under something it has to cover.
 std::vector<std::vector<const Painter::Figure*>> Painter::GroupFigures() const {
     std::vector<std::vector<const Figure*>> groups;
     for (const Figure& figure : figures_) {
@@ -100,10 +100,11 @@ std::vector<std::vector<const Painter::Figure*>> Painter::GroupFigures() const {
             return figure.Min.x < other->Max.x && other->Min.x < figure.Max.x && figure.Min.y < other->Max.y &&
                    other->Min.y < figure.Max.y;
         };
-        const auto stop = std::find_if(groups.rbegin(), groups.rend(), [&](const auto& group) {
-            return looksAlike(group.front()) || std::ranges::any_of(group, overlaps);
-        });
-        (stop != groups.rend() && looksAlike(stop->front()) ? *stop : groups.emplace_back()).push_back(&figure);
+        const auto covered = std::find_if(groups.rbegin(), groups.rend(),
+                                          [&](const auto& group) { return std::ranges::any_of(group, overlaps); });
+        const auto home = std::find_if(covered == groups.rend() ? groups.begin() : covered.base() - 1, groups.end(),
+                                       [&](const auto& group) { return looksAlike(group.front()); });
+        (home != groups.end() ? *home : groups.emplace_back()).push_back(&figure);
     }
     return groups;
 }
