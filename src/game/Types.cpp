@@ -2,6 +2,7 @@
 
 #include "engine/Types.h"
 #include "game/actor/Types.h"
+#include "game/stage/Types.h"
 #include "util/Types.h"
 
 namespace Valdrenne::Game {
@@ -10,6 +11,7 @@ void RegisterTypes() {
     Engine::RegisterTypes();
     Util::RegisterTypes();
     RegisterActorTypes();
+    RegisterStageTypes();
 }
 
 } // namespace Valdrenne::Game

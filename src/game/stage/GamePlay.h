@@ -103,6 +103,10 @@ private:
     void GiveUp();
     void TakeHP(int size, Vector3 pos);
     void TakeItem(int itemid, int count, std::string_view sound, Vector3 pos);
+    /// Stops play, and tells whether this is the level's first ending.
+    bool ClaimEnding();
+
+    bool ended_ = false;
 };
 
 } // namespace Valdrenne::Game

@@ -28,7 +28,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDisable() override;
-    void OnTrigger(std::string_view name, float value);
+    void OnTrigger(const std::string& name, float value);
 };
 
 } // namespace Valdrenne::Game
