@@ -5,6 +5,7 @@
 #include "game/rules/GameUtil.h"
 #include "game/stage/Dropable.h"
 #include "game/stage/GamePlay.h"
+#include "game/ui/Widgets.h"
 
 namespace Valdrenne::Game {
 
@@ -36,6 +37,10 @@ void MakePickup(Vector3 pos, RewardType type, int value, int count, float range)
     pickup->RewardCount = count;
     if (auto* flight = object->GetComponent<Dropable>()) {
         flight->Range = range;
+    }
+    if (type == RewardType::Item) {
+        GameUtil::SetRenderTexture(object->FindInTree("Image"),
+                                   GameUtil::GetItemIcon(Tables::Instance().TableItem.Get(value)));
     }
 }
 

@@ -11,6 +11,8 @@
 #include "game/stage/Interactive.h"
 #include "game/stage/SpawnPointRandom.h"
 #include "game/stage/StartPoint.h"
+#include "game/ui/GamePage.h"
+#include "game/ui/UIMessageBox.h"
 
 namespace Valdrenne::Game {
 
@@ -220,11 +222,18 @@ void GamePlay::OnGoOut() {
     if (DoGoOut || ended_) {
         return;
     }
+    UIMessageBox::Show(UIMessageBox::ShowType::YesNo, GameUtil::GetString("gooutmsg"),
+                       [self = Ref(this)](UIMessageBox::RetType answer) {
+                           if (self && answer == UIMessageBox::RetType::Yes) {
+                               self->GiveUp();
+                           }
+                       });
 }
 
 void GamePlay::GiveUp() {
     DoGoOut = true;
     GameSpeed::Instance().Pause = false;
+    GamePage::Instance().BackPage();
     if (ClaimEnding()) {
         StageEnd(false);
     }

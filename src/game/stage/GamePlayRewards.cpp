@@ -11,6 +11,7 @@
 #include "game/stage/BuffObject.h"
 #include "game/stage/DropItem.h"
 #include "game/stage/GamePlay.h"
+#include "game/ui/Widgets.h"
 #include "util/ObjectFunc.h"
 #include "util/RemoveAtTime.h"
 
@@ -18,7 +19,6 @@ namespace Valdrenne::Game {
 
 namespace {
 
-constexpr float IconHeight = 2;
 constexpr int BuffTypeCount = 4;
 
 float HealingOf(int size) {
