@@ -6,17 +6,19 @@
 
 namespace Valdrenne::Common {
 
-void Table::Load(std::string_view text) {
+bool Table::Load(std::string_view text) {
     if (text.empty()) {
-        return;
+        return true;
     }
     try {
         const Json rows = Json::Parse(text);
         const auto elements = static_cast<int>(rows.AsArray().size());
         AppendRows(rows);
         Util::Logger::Log(Format("{0}({1} {2})", rowName_, Count(), elements));
+        return true;
     } catch (const JsonError& failure) {
         Util::Logger::Error(Format("{0} {1}", rowName_, failure.what()));
+        return false;
     }
 }
 

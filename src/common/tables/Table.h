@@ -18,8 +18,9 @@ public:
 
     virtual void Clear() = 0;
 
-    /// Appends the rows of a JSON array; an empty text does nothing. A failure is logged and ends the load.
-    void Load(std::string_view text);
+    /// Appends the rows of a JSON array; an empty text does nothing. A failure is logged, ends the load and
+    /// gives false.
+    bool Load(std::string_view text);
 
     virtual int Count() const = 0;
 

@@ -7,7 +7,7 @@
 
 namespace Valdrenne::Engine {
 
-enum class RuntimePlatform { Linux, WindowsEditor, Android, IPhone };
+enum class RuntimePlatform { Linux, WindowsEditor, MacEditor, Android, IPhone };
 
 /// The numbers are stored in the player's settings.
 enum class SystemLanguage {

@@ -20,6 +20,7 @@ class AudioMixerGroup;
 namespace Valdrenne::Game {
 
 class BridgeObject;
+class GameSettings;
 
 enum class GameState { Title = 0, Lobby = 1, Stage = 2 };
 
@@ -57,6 +58,7 @@ public:
     Ref<SceneObject> UI;                ///< Panels are created under it.
     std::string DevLoginID;             ///< Who a developer build signs in as.
     std::int64_t ServerTimeNowSpan = 0; ///< The server's time less ours, in ticks of 100 ns.
+    std::shared_ptr<GameSettings> Tuning; ///< Held here, so that it stays loaded.
 
     static bool Dev();
     static std::string Version();
@@ -315,6 +317,7 @@ private:
     void OnSessionReconnect();
     void OnSessionNotify(std::string_view text);
 
+    void EndLevel();
     Routine ChangeSceneProc(std::string scene);
     Routine LoadLobbyProc(bool showloading);
     Routine LoadStageProc(Action callback, std::string scene, bool loading);
@@ -325,7 +328,6 @@ private:
     float uiVolume_ = 1;
     float stageVolume_ = 1;
     bool levelEnded_ = false;
-    bool keepsGroupDraws_ = false; ///< The level being loaded continues a stage.
     std::vector<std::shared_ptr<Asset>> preloaded_;
 };
 

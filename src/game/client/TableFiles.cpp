@@ -1,0 +1,66 @@
+#include "base/Crypto.h"
+#include "base/Format.h"
+#include "base/Logger.h"
+#include "base/Text.h"
+#include "engine/platform/HttpRequest.h"
+#include "game/client/Client.h"
+
+namespace Valdrenne::Game {
+
+void Client::LoadTables() {
+    Tables::Instance().Clear();
+    for (const TableName& file : TableNames) {
+        LoadTableFromAsset(file.Table, file.Name);
+    }
+}
+
+void Client::LoadTableFromAsset(Table* table, std::string_view name) {
+    if (const auto asset = LoadAsset<TextAsset>("Table", name)) {
+        LoadTableFromText(table, asset->Text);
+    }
+}
+
+bool Client::LoadTableFromText(Table* table, std::string_view text) {
+    if (!table || text.empty()) {
+        return false;
+    }
+    const std::string json = TableEncrypt ? Util::Crypto::DesDecrypt(text, TABLE_KEY) : std::string(text);
+    return !json.empty() && table->Load(json);
+}
+
+Routine Client::TablePatchProc() {
+    if (!TablePatch || TablePatchURL.empty()) {
+        co_return;
+    }
+    // Everything is fetched first, so that no frame ever sees the tables half filled.
+    std::vector<std::string> texts;
+    for (const TableName& file : TableNames) {
+        co_await SendRequestWebTextProc(Format(TablePatchURL, file.Name),
+                                        [&texts](bool, const std::string& text) { texts.push_back(text); });
+    }
+
+    Tables::Instance().Clear();
+    for (std::size_t index = 0; index < TableNames.size(); ++index) {
+        const TableName& file = TableNames[index];
+        if (!LoadTableFromText(file.Table, texts[index])) {
+            Util::Logger::Error(Format("{0} could not be patched; the built-in file is used.", file.Name));
+            LoadTableFromAsset(file.Table, file.Name);
+        }
+    }
+}
+
+Routine Client::SendRequestWebTextProc(std::string url, std::function<void(bool ok, const std::string& text)> handler) {
+    HttpRequest request({.Url = std::move(url), .Headers = {{"Content-Type", "text/plain"}}});
+    co_await WaitUntil([&request] { return request.IsDone(); });
+
+    const HttpResponse& response = request.Response();
+    if (handler) {
+        handler(response.Succeeded(), response.Succeeded() ? GetStringFromWebData(response.Body) : std::string());
+    }
+}
+
+std::string Client::GetStringFromWebData(std::string_view bytes) {
+    return Text::Decode(bytes);
+}
+
+} // namespace Valdrenne::Game
