@@ -2,6 +2,7 @@
 
 #include "engine/Types.h"
 #include "game/actor/Types.h"
+#include "game/client/Types.h"
 #include "game/stage/Types.h"
 #include "util/Types.h"
 
@@ -10,6 +11,7 @@ namespace Valdrenne::Game {
 void RegisterTypes() {
     Engine::RegisterTypes();
     Util::RegisterTypes();
+    RegisterClientTypes();
     RegisterActorTypes();
     RegisterStageTypes();
 }

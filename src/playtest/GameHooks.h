@@ -13,6 +13,9 @@ namespace Valdrenne::Playtest {
 
 /// All that the driver knows of the game above the engine. Any hook may be empty.
 struct GameHooks {
+    /// The hooks into the real game.
+    static GameHooks ForGame();
+
     /// Called between frames, over and over until it gives false. Lets the network work without time passing, and
     /// tells whether a connect or a request on a live socket is still under way.
     std::function<bool()> PumpNetwork;

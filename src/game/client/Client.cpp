@@ -69,8 +69,8 @@ void Client::OnEsc() {
             GamePlay::Instance->OnGoOut();
         }
     } else {
-        UIMessageBox::Show(UIMessageBox::ShowType::YesNo, GameUtil::GetString("quit"), [](UIMessageBox::Result result) {
-            if (result == UIMessageBox::Result::Yes) {
+        UIMessageBox::Show(UIMessageBox::ShowType::YesNo, GameUtil::GetString("quit"), [](UIMessageBox::RetType result) {
+            if (result == UIMessageBox::RetType::Yes) {
                 Application::Quit();
             }
         });

@@ -98,7 +98,7 @@ void Client::CloseSession() {
 void Client::OnSessionDisconnect() {
     Log::Info("OnSessionDisconnect");
     UIMessageBox::Show(UIMessageBox::ShowType::OK, GameUtil::GetString("disconnect"),
-                       [this](UIMessageBox::Result) { LoadTitle(); });
+                       [this](UIMessageBox::RetType) { LoadTitle(); });
 }
 
 void Client::OnSessionReconnect() {

@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/text/Fonts.h"
 #include "game/client/Client.h"
 #include "game/rules/GameUtil.h"
 #include "game/ui/UIMessageBox.h"
@@ -46,6 +47,19 @@ void SetAside(const fs::path& file) {
 SystemLanguage FirstLanguage() {
     const SystemLanguage system = Application::Language();
     return system == SystemLanguage::Japanese || system == SystemLanguage::Korean ? system : SystemLanguage::English;
+}
+
+HanForms HanFormsOf(SystemLanguage language) {
+    switch (language) {
+    case SystemLanguage::Korean:
+        return HanForms::Korean;
+    case SystemLanguage::ChineseSimplified:
+        return HanForms::SimplifiedChinese;
+    case SystemLanguage::ChineseTraditional:
+        return HanForms::TraditionalChinese;
+    default:
+        return HanForms::Japanese;
+    }
 }
 
 int PlatformLogin() {
@@ -126,6 +140,7 @@ void Client::ClearSettings() {
 
 void Client::UpdateSettings() {
     UpdateSettingGrphics();
+    Fonts::SetHanForms(HanFormsOf(static_cast<SystemLanguage>(Settings.Language)));
     UIString::UpdateAll();
     UpdateSettingsAudio();
 }
@@ -188,8 +203,8 @@ void Client::ShowReviewPopup() {
     Settings.Review = 0;
     SaveSettings();
     UIMessageBox::Show(UIMessageBox::ShowType::YesNo, GameUtil::GetString("review_msg"),
-                       [this](UIMessageBox::Result result) {
-                           if (result == UIMessageBox::Result::Yes) {
+                       [this](UIMessageBox::RetType result) {
+                           if (result == UIMessageBox::RetType::Yes) {
                                ShowMarket();
                            }
                        });

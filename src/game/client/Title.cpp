@@ -107,7 +107,7 @@ void Client::OnSignIn(bool success, const std::string& id) {
 
 void Client::ShowErrorAndQuit(std::string_view key) {
     UIMessageBox::Show(UIMessageBox::ShowType::OK, GameUtil::GetString(key),
-                       [this](UIMessageBox::Result) { ExitGame(); });
+                       [this](UIMessageBox::RetType) { ExitGame(); });
 }
 
 void Client::AuthServer(const std::string& id) {
@@ -135,7 +135,7 @@ void Client::AuthServerResult(Result res, const std::optional<Common::GameData>&
     if (res == Result::InvalidVersion) {
         ShowStatus("InvalidVersion");
         UIMessageBox::Show(UIMessageBox::ShowType::OK, GameUtil::GetString("InvalidVersion"),
-                           [this](UIMessageBox::Result) { ShowMarket(); });
+                           [this](UIMessageBox::RetType) { ShowMarket(); });
         return;
     }
     if (res != Result::Success || !gamedata) {

@@ -85,7 +85,9 @@ void GameEventTargetShakeCamera::Describe(TypeBuilder<GameEventTargetShakeCamera
 }
 
 void GameEventTargetShakeCamera::React() {
-    SHAKE
+    if (GamePlay::Instance && GamePlay::Instance->CameraControlShakes) {
+        GamePlay::Instance->CameraControlShakes->Shake(Time, Step, Pos, Rot);
+    }
 }
 
 } // namespace Valdrenne::Game

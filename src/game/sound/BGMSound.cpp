@@ -44,7 +44,7 @@ void BGMSound::Fade(bool fadeIn, float time, bool destroy) {
 Routine BGMSound::FadeProc(bool fadeIn, float time, bool destroy) {
     const auto setProgress = [this, fadeIn](float progress) {
         if (Source) {
-            Source->SetVolume(Volume * (fadeIn ? progress : 1 - progress));
+            Source->Volume = Volume * (fadeIn ? progress : 1 - progress);
         }
     };
     float elapsed = 0;
@@ -61,7 +61,7 @@ Routine BGMSound::FadeProc(bool fadeIn, float time, bool destroy) {
 
 void BGMSound::OnCreate() {
     Source = Object()->GetComponent<AudioSource>();
-    Volume = Source ? Source->Volume() : 0;
+    Volume = Source ? Source->Volume : 0;
     BGMSounds.emplace_back(this);
 }
 

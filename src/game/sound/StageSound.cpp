@@ -19,8 +19,8 @@ StageSound* MakeSound(SceneObject& object, std::string_view name, float volume) 
     if (!source) {
         source = object.AddComponent<AudioSource>();
     }
-    source->SetVolume(volume);
-    source->SetOutput(StageSound::GetOutputAudio("Stage"));
+    source->Volume = volume;
+    source->Output = StageSound::GetOutputAudio("Stage");
     return object.AddComponent<StageSound>();
 }
 
@@ -56,7 +56,7 @@ SceneObject* StageSound::Play(const std::shared_ptr<AudioClip>& clip, SceneObjec
 SceneObject* StageSound::Play(std::string_view name, AudioSource* source, float volume) {
     const std::shared_ptr<const Template> original = LoadSound(name);
     const auto* authored = original ? original->Root()->GetComponent<AudioSource>() : nullptr;
-    return authored && authored->IsEnabled() ? Play(authored->Clip(), source, volume) : nullptr;
+    return authored && authored->IsEnabled() ? Play(authored->Clip, source, volume) : nullptr;
 }
 
 SceneObject* StageSound::Play(const std::shared_ptr<AudioClip>& clip, AudioSource* source, float volume) {
@@ -81,7 +81,7 @@ void StageSound::OnFirstFrame() {
         return;
     }
     if (Clip) {
-        Source->SetClip(Clip);
+        Source->Clip = Clip;
     }
     Source->Play();
 }
