@@ -24,7 +24,8 @@ int main(int argc, char** argv) try {
     }
 
     // The driver comes first: the game must start on its clock and its seed.
-    Playtest::Driver driver({.Seed = options.Seed, .OutDir = options.OutDir}, Playtest::GameHooks::ForGame(), std::cout);
+    Playtest::Driver driver({.Seed = options.Seed, .OutDir = options.OutDir}, Playtest::GameHooks::ForGame(),
+                            std::cout);
     Launch launch(options, Launch::Display::Offscreen);
     std::optional<Server::LocalServer> server;
     if (options.NeedsLocalServer()) {

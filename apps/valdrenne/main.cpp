@@ -1,5 +1,4 @@
 #include "base/Log.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainLoop.h"
 #include "game/client/Launch.h"
@@ -23,7 +22,6 @@ int main(int argc, char** argv) try {
     if (options.NeedsLocalServer()) {
         server.emplace(Server::ServerOptions::FromConfig(Engine::Application::DataFolder()));
     }
-    Engine::GetService<Engine::AudioSystem>().OpenSpeakers();
     launch.Start(server ? Game::ServerAddress::Loopback(server->Port()) : options.Server);
     Engine::RunMainLoop(launch.Runtime(), launch.Window());
     return EXIT_SUCCESS;

@@ -68,11 +68,12 @@ void Client::OnEsc() {
             GamePlay::Instance->OnGoOut();
         }
     } else {
-        UIMessageBox::Show(UIMessageBox::ShowType::YesNo, GameUtil::GetString("quit"), [](UIMessageBox::RetType result) {
-            if (result == UIMessageBox::RetType::Yes) {
-                Application::Quit();
-            }
-        });
+        UIMessageBox::Show(UIMessageBox::ShowType::YesNo, GameUtil::GetString("quit"),
+                           [](UIMessageBox::RetType result) {
+                               if (result == UIMessageBox::RetType::Yes) {
+                                   Application::Quit();
+                               }
+                           });
     }
 }
 

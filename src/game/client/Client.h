@@ -55,9 +55,9 @@ public:
     // --- Application (Client.cpp, Title.cpp)
 
     GameState State = GameState::Title;
-    Ref<SceneObject> UI;                ///< Panels are created under it.
-    std::string DevLoginID;             ///< Who a developer build signs in as.
-    std::int64_t ServerTimeNowSpan = 0; ///< The server's time less ours, in ticks of 100 ns.
+    Ref<SceneObject> UI;                  ///< Panels are created under it.
+    std::string DevLoginID;               ///< Who a developer build signs in as.
+    std::int64_t ServerTimeNowSpan = 0;   ///< The server's time less ours, in ticks of 100 ns.
     std::shared_ptr<GameSettings> Tuning; ///< Held here, so that it stays loaded.
 
     static bool Dev();

@@ -15,10 +15,8 @@ int ServerRowID(Client::ServerType type) {
     constexpr int testRow = 1;
     constexpr int mainRow = 101;
     switch (type) {
-    case Client::ServerType::Test:
-        return testRow;
-    case Client::ServerType::Main1:
-        return mainRow;
+    case Client::ServerType::Test: return testRow;
+    case Client::ServerType::Main1: return mainRow;
     }
     return 0;
 }

@@ -51,26 +51,19 @@ SystemLanguage FirstLanguage() {
 
 HanForms HanFormsOf(SystemLanguage language) {
     switch (language) {
-    case SystemLanguage::Korean:
-        return HanForms::Korean;
-    case SystemLanguage::ChineseSimplified:
-        return HanForms::SimplifiedChinese;
-    case SystemLanguage::ChineseTraditional:
-        return HanForms::TraditionalChinese;
-    default:
-        return HanForms::Japanese;
+    case SystemLanguage::Korean: return HanForms::Korean;
+    case SystemLanguage::ChineseSimplified: return HanForms::SimplifiedChinese;
+    case SystemLanguage::ChineseTraditional: return HanForms::TraditionalChinese;
+    default: return HanForms::Japanese;
     }
 }
 
 int PlatformLogin() {
     switch (Application::Platform()) {
     case RuntimePlatform::IPhone:
-    case RuntimePlatform::MacEditor:
-        return static_cast<int>(UILoginPopup::Option::Apple);
-    case RuntimePlatform::Android:
-        return static_cast<int>(UILoginPopup::Option::Google);
-    default:
-        return 0;
+    case RuntimePlatform::MacEditor: return static_cast<int>(UILoginPopup::Option::Apple);
+    case RuntimePlatform::Android: return static_cast<int>(UILoginPopup::Option::Google);
+    default: return 0;
     }
 }
 

@@ -75,7 +75,8 @@ void Client::SendStageStart(int stageid, int stagelevel, Handler<Packet::StageSt
     Request(*this, req, std::move(handler));
 }
 
-void Client::SendStageClear(bool clear, int addexp, std::vector<ItemData> additems, Handler<Packet::StageClear> handler) {
+void Client::SendStageClear(bool clear, int addexp, std::vector<ItemData> additems,
+                            Handler<Packet::StageClear> handler) {
     Packet::StageClear::Req req;
     req.Clear = clear ? 1 : 0;
     req.AddExp = addexp;

@@ -13,30 +13,18 @@ constexpr std::string_view GradeColors[] = {"#B7B7B7", "#3F76DD", "#D48F1F", "#D
 
 const std::string& Column(const TableString::Data& row, SystemLanguage language) {
     switch (language) {
-    case SystemLanguage::French:
-        return row.French;
-    case SystemLanguage::German:
-        return row.German;
-    case SystemLanguage::Indonesian:
-        return row.Indonesian;
-    case SystemLanguage::Italian:
-        return row.Italian;
-    case SystemLanguage::Japanese:
-        return row.Japanese;
-    case SystemLanguage::Korean:
-        return row.Korean;
-    case SystemLanguage::Spanish:
-        return row.Spanish;
-    case SystemLanguage::Thai:
-        return row.Thai;
-    case SystemLanguage::Vietnamese:
-        return row.Vietnamese;
-    case SystemLanguage::ChineseSimplified:
-        return row.ChineseSimplified;
-    case SystemLanguage::ChineseTraditional:
-        return row.ChineseTraditional;
-    default:
-        return row.English;
+    case SystemLanguage::French: return row.French;
+    case SystemLanguage::German: return row.German;
+    case SystemLanguage::Indonesian: return row.Indonesian;
+    case SystemLanguage::Italian: return row.Italian;
+    case SystemLanguage::Japanese: return row.Japanese;
+    case SystemLanguage::Korean: return row.Korean;
+    case SystemLanguage::Spanish: return row.Spanish;
+    case SystemLanguage::Thai: return row.Thai;
+    case SystemLanguage::Vietnamese: return row.Vietnamese;
+    case SystemLanguage::ChineseSimplified: return row.ChineseSimplified;
+    case SystemLanguage::ChineseTraditional: return row.ChineseTraditional;
+    default: return row.English;
     }
 }
 
