@@ -8,6 +8,7 @@
 #include "game/client/Client.h"
 #include "game/rules/GameEvent.h"
 #include "game/rules/GameUtil.h"
+#include "game/ui/Widgets.h"
 #include "util/ObjectFunc.h"
 
 namespace Valdrenne::Game {
@@ -113,7 +114,10 @@ void Actor::FinishStatus() {
     SetActionSpeed(Status.Speed * 0.01f);
 }
 
-void Actor::UpdateStageHP(bool /*ani*/) {
+void Actor::UpdateStageHP(bool ani) {
+    if (StageHead) {
+        GameUtil::SetGauge(StageHead, HPPercent(), ani);
+    }
     if (IsMy) {
         GameEvent::OnEvent.Raise(GameEvent::Event::HeroHP);
     }
