@@ -6,6 +6,7 @@
 #include "game/stage/GamePlay.h"
 #include "game/ui/UIPanel.h"
 #include "net/tcp/SessionClientTCP.h"
+#include "playtest/bot/Bot.h"
 
 namespace Valdrenne::Playtest {
 namespace {
@@ -76,7 +77,11 @@ Json TakeSnapshot() {
 } // namespace
 
 GameHooks GameHooks::ForGame() {
-    return {.PumpNetwork = PumpSession, .IsPanel = IsPanelRoot, .IsAtRest = IsPanelAtRest, .State = TakeSnapshot};
+    return {.PumpNetwork = PumpSession,
+            .IsPanel = IsPanelRoot,
+            .IsAtRest = IsPanelAtRest,
+            .State = TakeSnapshot,
+            .Autoplay = [bot = std::make_shared<Bot>()](InputState& input) { return bot->Step(input); }};
 }
 
 } // namespace Valdrenne::Playtest
