@@ -1,6 +1,7 @@
 #include "bake/Steps.h"
 #include "bake/core/Baker.h"
 #include "bake/sheet/ContactSheet.h"
+#include "bake/steps/Delivery.h"
 #include "base/Files.h"
 #include "base/Format.h"
 
@@ -27,6 +28,10 @@ int main(int argc, char** argv) try {
     sheet->add_option("--clip", request.Clips, "A clip to play");
     sheet->add_option("--mount", request.Mounts, "OBJECT=KEY: a template to hang under an object");
     sheet->add_option("--times", request.Times, "The seconds of each clip to show")->delimiter(',');
+
+    std::filesystem::path delivery;
+    CLI::App* deliver = app.add_subcommand("deliver", "Bakes, then writes the scene bundles and the table store");
+    deliver->add_option("folder", delivery, "Where they go")->required();
     CLI11_PARSE(app, argc, argv);
 
     const Bake::Outcome outcome = Bake::BakeContent(folders, Bake::ContentSteps(), workers);
@@ -36,6 +41,10 @@ int main(int argc, char** argv) try {
     std::cout << Format("Jobs run: {0}. Files removed: {1}.\n", outcome.JobsRun, outcome.FilesRemoved);
     if (*sheet) {
         Bake::WriteContactSheet(request, folders.Out, picture);
+    }
+    if (*deliver && outcome.Errors.empty()) {
+        Bake::WriteSceneBundles(folders.Out, delivery);
+        Bake::WriteTableStore(folders.Out, delivery);
     }
     return outcome.Errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

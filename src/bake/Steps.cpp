@@ -16,7 +16,7 @@ std::vector<Step> ContentSteps() {
     return {
         {.Name = "Sound", .Version = 1, .Sources = "Sound/*/*.json", .Run = BakeSound},
         {.Name = "Model", .Version = 1, .Sources = "Model/*.json", .Run = BakeModel},
-        {.Name = "Table", .Version = 1, .Sources = "tables/*.json", .Run = BakeTable},
+        {.Name = "Table", .Version = 2, .Sources = "tables/*.json", .Run = BakeTable},
         {.Name = "Svg", .Version = 1, .Sources = "*.svg", .Run = BakeSvg},
         {.Name = "Copy", .Version = 1, .Sources = "*", .Run = CopySource},
 

@@ -1,5 +1,7 @@
 #include "bake/steps/FileSteps.h"
 
+#include "base/Config.h"
+#include "base/Crypto.h"
 #include "base/reflect/Json.h"
 
 #include <array>
@@ -83,7 +85,11 @@ void BakeTable(Job& job) {
     if (!Json::Parse(text).IsArray()) {
         throw JsonError("a table is a list of rows");
     }
-    job.Write("Table/" + std::filesystem::path(job.Subject()).stem().string() + ".txt", text);
+    const std::filesystem::path configFile = job.Where().Content / "config.json";
+    job.DependOn(configFile);
+    const Config config = std::filesystem::exists(configFile) ? Config::Load(configFile) : Config();
+    job.Write("Table/" + std::filesystem::path(job.Subject()).stem().string() + ".txt",
+              config.TableEncrypt ? Util::Crypto::DesEncrypt(text, config.TableKey) : text);
 }
 
 void BakeSvg(Job& job) {

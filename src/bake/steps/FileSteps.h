@@ -6,7 +6,7 @@ namespace Valdrenne::Bake {
 
 void CopySource(Job& job);
 
-/// "tables/X.json" becomes "Table/X.txt".
+/// "tables/X.json" becomes "Table/X.txt", encrypted if the content's configuration says so.
 void BakeTable(Job& job);
 
 /// Draws an SVG file to a PNG at two pixels a unit. One whose name starts with an underscore is only there for
