@@ -1,5 +1,6 @@
 #include "bake/Steps.h"
 #include "bake/core/Baker.h"
+#include "bake/map/MapPicture.h"
 #include "bake/sheet/ContactSheet.h"
 #include "bake/steps/Delivery.h"
 #include "base/Files.h"
@@ -32,6 +33,11 @@ int main(int argc, char** argv) try {
     std::filesystem::path delivery;
     CLI::App* deliver = app.add_subcommand("deliver", "Bakes, then writes the scene bundles and the table store");
     deliver->add_option("folder", delivery, "Where they go")->required();
+
+    std::string mapName;
+    CLI::App* map = app.add_subcommand("map", "Bakes, then draws a map from above");
+    map->add_option("name", mapName, "A map, such as Crypt01")->required();
+    map->add_option("file", picture, "The PNG file to write")->required();
     CLI11_PARSE(app, argc, argv);
 
     const Bake::Outcome outcome = Bake::BakeContent(folders, Bake::ContentSteps(), workers);
@@ -45,6 +51,9 @@ int main(int argc, char** argv) try {
     if (*deliver && outcome.Errors.empty()) {
         Bake::WriteSceneBundles(folders.Out, delivery);
         Bake::WriteTableStore(folders.Out, delivery);
+    }
+    if (*map) {
+        Bake::WriteMapPlan(folders.Out, mapName, picture);
     }
     return outcome.Errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -1,16 +1,20 @@
 #include "bake/Steps.h"
 
 #include "bake/core/Workbench.h"
+#include "bake/map/MapPicture.h"
+#include "bake/map/MapStep.h"
 #include "bake/model/ModelStep.h"
 #include "bake/sound/SoundStep.h"
 #include "bake/steps/AssetCheck.h"
 #include "bake/steps/FileSteps.h"
 #include "game/Types.h"
+#include "world/Types.h"
 
 namespace Valdrenne::Bake {
 
 std::vector<Step> ContentSteps() {
     Game::RegisterTypes();
+    World::RegisterTypes();
 
     // A source goes to the first step whose pattern it matches.
     return {
@@ -18,8 +22,10 @@ std::vector<Step> ContentSteps() {
         {.Name = "Model", .Version = 1, .Sources = "Model/*.json", .Run = BakeModel},
         {.Name = "Table", .Version = 2, .Sources = "tables/*.json", .Run = BakeTable},
         {.Name = "Svg", .Version = 1, .Sources = "*.svg", .Run = BakeSvg},
+        {.Name = "StagePictures", .Version = 1, .When = Stage::Picture, .Sources = "Map/Pictures.json", .Run = BakeStagePictures},
         {.Name = "Copy", .Version = 1, .Sources = "*", .Run = CopySource},
 
+        {.Name = "Map", .Version = 1, .When = Stage::Compose, .Plan = PlanMaps, .Run = BakeMap},
         {.Name = "AssetCheck",
          .Version = 1,
          .When = Stage::Check,

@@ -4,7 +4,6 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/physics/Physics.h"
-#include "game/ui/Widgets.h"
 #include "util/ObjectFunc.h"
 
 namespace Valdrenne::World {
@@ -17,9 +16,11 @@ std::vector<DungeonGenDoor*> ShuffledDoors(const DungeonGenTile& tile) {
 }
 
 void OpenDoor(const DungeonGenDoor* door, bool open) {
-    if (door) {
-        Game::GameUtil::SetActive(door->Door.Get(), open);
-        Game::GameUtil::SetActive(door->Wall.Get(), !open);
+    if (door && door->Door) {
+        door->Door->SetActive(open);
+    }
+    if (door && door->Wall) {
+        door->Wall->SetActive(!open);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/Random.h"
 #include "game/camera/CameraObstacle.h"
-#include "game/ui/Widgets.h"
 #include "util/ObjectFunc.h"
 
 namespace Valdrenne::World {
@@ -41,7 +40,9 @@ void RoomGenPreset::Describe(TypeBuilder<RoomGenPreset>& type) {
 
 void RoomGenTile::ShowStart(bool show) {
     for (SceneObject* object : Start) {
-        Game::GameUtil::SetActive(object, show);
+        if (object) {
+ object->SetActive(show);
+}
     }
 }
 

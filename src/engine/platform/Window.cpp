@@ -139,3 +139,15 @@ void Window::SetMinimized(bool minimized) {
 }
 
 } // namespace Valdrenne::Engine
+
+#if __has_feature(address_sanitizer)
+// The GL driver keeps memory in globals of its own, which would look leaked once it has been unloaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+// SDL leaves its connections to the desktop's message bus open.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif

@@ -11,12 +11,15 @@ void DirectionObject::Describe(TypeBuilder<DirectionObject>& type) {
     type.Field("Left", &DirectionObject::Left);
 }
 
-void DirectionObject::OnCreate() {
+bool DirectionObject::FacesChosenDirection() const {
     constexpr float Least = 0.5f; // The cosine of 60 degrees.
     const Vector3 facing = Object()->Forward();
-    const bool matches = (Front && facing.z > Least) || (Back && -facing.z > Least) || (Right && facing.x > Least) ||
+    return (Front && facing.z > Least) || (Back && -facing.z > Least) || (Right && facing.x > Least) ||
                          (Left && -facing.x > Least);
-    if (!matches) {
+}
+
+void DirectionObject::OnCreate() {
+    if (!FacesChosenDirection()) {
         Object()->SetActive(false);
     }
 }

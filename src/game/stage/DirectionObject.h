@@ -15,6 +15,8 @@ public:
     bool Right = false;
     bool Left = false;
 
+    bool FacesChosenDirection() const;
+
 private:
     void OnCreate() override;
 };
