@@ -22,7 +22,11 @@ std::vector<Step> ContentSteps() {
         {.Name = "Model", .Version = 1, .Sources = "Model/*.json", .Run = BakeModel},
         {.Name = "Table", .Version = 2, .Sources = "tables/*.json", .Run = BakeTable},
         {.Name = "Svg", .Version = 1, .Sources = "*.svg", .Run = BakeSvg},
-        {.Name = "StagePictures", .Version = 1, .When = Stage::Picture, .Sources = "Map/Pictures.json", .Run = BakeStagePictures},
+        {.Name = "StagePictures",
+         .Version = 1,
+         .When = Stage::Picture,
+         .Sources = "Map/Pictures.json",
+         .Run = BakeStagePictures},
         {.Name = "Copy", .Version = 1, .Sources = "*", .Run = CopySource},
 
         {.Name = "Map", .Version = 1, .When = Stage::Compose, .Plan = PlanMaps, .Run = BakeMap},

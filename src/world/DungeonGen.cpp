@@ -149,8 +149,9 @@ DungeonGenDoor* DungeonGen::ConnectDoor(DungeonGenTile* tile, const DungeonGenDo
 }
 
 bool DungeonGen::CheckBound(const DungeonGenTile* tile) {
-    return std::ranges::any_of(GetChild(Object(), "Gen")->GetComponentsInChildren<DungeonGenTile>(Inactive::Include),
-                               [tile](const DungeonGenTile* other) { return other != tile && World::CheckBound(other, tile); });
+    return std::ranges::any_of(
+        GetChild(Object(), "Gen")->GetComponentsInChildren<DungeonGenTile>(Inactive::Include),
+        [tile](const DungeonGenTile* other) { return other != tile && World::CheckBound(other, tile); });
 }
 
 bool CheckBound(const DungeonGenTile* a, const DungeonGenTile* b) {

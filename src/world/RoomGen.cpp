@@ -41,8 +41,8 @@ void RoomGenPreset::Describe(TypeBuilder<RoomGenPreset>& type) {
 void RoomGenTile::ShowStart(bool show) {
     for (SceneObject* object : Start) {
         if (object) {
- object->SetActive(show);
-}
+            object->SetActive(show);
+        }
     }
 }
 
@@ -170,7 +170,8 @@ int RoomGen::GetWallCount(DirType dir) const {
 Vector3 RoomGen::GetWallStart(DirType dir) const {
     const bool east = dir == DirType::PosX || dir == DirType::NegZ;
     const bool north = dir == DirType::PosX || dir == DirType::PosZ;
-    return GetGroundStart() + Vector3{static_cast<float>(east ? X : 0), 0.0f, static_cast<float>(north ? Z : 0)} * Size();
+    return GetGroundStart() +
+           Vector3{static_cast<float>(east ? X : 0), 0.0f, static_cast<float>(north ? Z : 0)} * Size();
 }
 
 Vector3 RoomGen::GetWallDir(DirType dir) {

@@ -34,7 +34,8 @@ public:
         std::erase_if(open, [](const auto* door) { return door->Wall && door->Wall->IsActiveSelf(); });
         for (const World::DungeonGenDoor* door : open) {
             const auto meets = [door](const World::DungeonGenDoor* other) {
-                return other != door && Distance(other->Object()->Position(), door->Object()->Position()) < DoorwayTolerance;
+                return other != door &&
+                       Distance(other->Object()->Position(), door->Object()->Position()) < DoorwayTolerance;
             };
             if (std::ranges::none_of(open, meets)) {
                 Report(*door, "the doorway opens onto nothing");
@@ -101,7 +102,8 @@ private:
         for (const Spawner* spawner : map_.GetComponentsInChildren<Spawner>()) {
             const bool sameTile = spawner->Object()->GetComponentInParent<DungeonGenTile>() == tile;
             const auto traps = [&](Vector3 spot) {
-                return box.Contains(room.Object()->InverseTransformPoint(spot)) && !(sameTile && CanReach(spot, SpotReach));
+                return box.Contains(room.Object()->InverseTransformPoint(spot)) &&
+                       !(sameTile && CanReach(spot, SpotReach));
             };
             if (std::ranges::any_of(Spots(*spawner), traps)) {
                 Report(*spawner, "a monster from here could lock its room out of the hero's reach");
@@ -114,7 +116,8 @@ private:
         std::vector<Vector3> spots = {spawner.Object()->Position()};
         if (const auto* scatter = dynamic_cast<const SpawnPointRandom*>(&spawner)) {
             for (int i = 0; i < SpotsPerRing; ++i) {
-                const Vector3 rim = Quaternion::Euler(0, 360.0f * static_cast<float>(i) / SpotsPerRing, 0) * Vector3::Forward * scatter->SpawnRange;
+                const Vector3 rim = Quaternion::Euler(0, 360.0f * static_cast<float>(i) / SpotsPerRing, 0) *
+                                    Vector3::Forward * scatter->SpawnRange;
                 spots.insert(spots.end(), {spots[0] + rim / 2, spots[0] + rim});
             }
         }

@@ -83,7 +83,8 @@ void BakeStagePictures(Job& job) {
         if (SceneObject* heroLight = Scene::Find("HeroLight")) {
             heroLight->SetPosition(middle + Vector3::Up * 4.0f);
         }
-        const Bitmap large = GetService<Renderer>().Capture(camera, PictureWidth * Oversampling, PictureHeight * Oversampling);
+        const Bitmap large =
+            GetService<Renderer>().Capture(camera, PictureWidth * Oversampling, PictureHeight * Oversampling);
         job.Write("Image/Map/" + name + ".png", large.Shrunk(Oversampling).EncodePng());
     }
 }

@@ -69,7 +69,8 @@ void BuildTiles(const World::DungeonGen& dungeon) {
         }
         for (const World::TemplateList* tiles : {&stage.Preset->Room, &stage.Preset->Corridor}) {
             for (const std::shared_ptr<Template>& tile : *tiles) {
-                for (auto* room : tile ? tile->Root()->GetComponentsInChildren<World::RoomGen>() : std::vector<World::RoomGen*>()) {
+                for (auto* room :
+                     tile ? tile->Root()->GetComponentsInChildren<World::RoomGen>() : std::vector<World::RoomGen*>()) {
                     room->Seed += dungeon.Seed;
                     room->Generate();
                     room->Lock = true;

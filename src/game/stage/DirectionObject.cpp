@@ -15,7 +15,7 @@ bool DirectionObject::FacesChosenDirection() const {
     constexpr float Least = 0.5f; // The cosine of 60 degrees.
     const Vector3 facing = Object()->Forward();
     return (Front && facing.z > Least) || (Back && -facing.z > Least) || (Right && facing.x > Least) ||
-                         (Left && -facing.x > Least);
+           (Left && -facing.x > Least);
 }
 
 void DirectionObject::OnCreate() {
