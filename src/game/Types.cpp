@@ -4,6 +4,7 @@
 #include "game/actor/Types.h"
 #include "game/client/Types.h"
 #include "game/stage/Types.h"
+#include "game/ui/stage/Types.h"
 #include "util/Types.h"
 
 namespace Valdrenne::Game {
@@ -14,6 +15,7 @@ void RegisterTypes() {
     RegisterClientTypes();
     RegisterActorTypes();
     RegisterStageTypes();
+    RegisterStageScreenTypes();
 }
 
 } // namespace Valdrenne::Game

@@ -9,6 +9,8 @@
 #include "game/client/Client.h"
 #include "game/rules/GameUtil.h"
 #include "game/sound/StageSound.h"
+#include "game/ui/Widgets.h"
+#include "game/ui/stage/UIIcons.h"
 #include "util/ObjectFunc.h"
 
 namespace Valdrenne::Game {
@@ -99,9 +101,22 @@ void Actor::UpdateEffectTrail() {}
 
 void Actor::SetEffectTrail(int /*id*/) {}
 
-void Actor::AddStageHead() {}
+void Actor::AddStageHead() {
+    const TemplatePtr head = !IsMy && MonsterData ? Client::LoadAsset<Template>("UI", "IconHead") : nullptr;
+    if (!head) {
+        return;
+    }
+    StageHead =
+        UIIcons::AddIcon("HP", UIIcons::Mode::Base, true, 0, Object(), Vector3::Up * StageHeadHeight, Vector3::Zero, 0);
+    AttachObjectTarget(head, StageHead);
+    GameUtil::SetSelectorValue(FindGameObjectInGameObject(StageHead, "Grade"), MonsterData->Grade);
+    UpdateStageHP(false);
+    ShowStageHead(false);
+}
 
-void Actor::RemoveStageHead() {}
+void Actor::RemoveStageHead() {
+    UIIcons::RemoveIcon(std::exchange(StageHead, nullptr));
+}
 
 void Actor::ShowStageHead(bool show) {
     if (StageHead) {

@@ -9,6 +9,7 @@
 #include "game/rules/GameEvent.h"
 #include "game/rules/GameUtil.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/stage/UIStageMsg.h"
 #include "util/ObjectFunc.h"
 
 namespace Valdrenne::Game {
@@ -56,6 +57,7 @@ void Actor::UseStamina(float st) {
 
 bool Actor::TryUseStamina(float cost) {
     if (cost > Stamina) {
+        UIStageMsg::Show(GameUtil::GetString("no_stamina"));
         return false;
     }
     UseStamina(cost);

@@ -13,6 +13,7 @@
 #include "game/ui/UIMessageBox.h"
 #include "game/ui/UIPanels.h"
 #include "game/ui/UIPopupManager.h"
+#include "game/ui/stage/UIWorldPos.h"
 #include "net/tcp/SessionClientTCP.h"
 #include "util/GameObjectPool.h"
 #include "util/Updater.h"
@@ -119,6 +120,7 @@ void Client::OnFirstFrame() {
 }
 
 void Client::OnFrame() {
+    UIWorldPos::UpdatePosAll();
     UIPopupManager::UpdatePopup(GamePage::Instance().IsBasePage() && !UILoading::IsShow());
     // A copy, since a callback may replace the session that is running it.
     if (const std::shared_ptr<Net::SessionClientTCP> session = Session) {

@@ -3,6 +3,7 @@
 #include "game/rules/GameUtil.h"
 #include "game/ui/UIPanels.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/stage/UIStageEnd.h"
 
 namespace Valdrenne::Game {
 namespace {
@@ -44,6 +45,7 @@ Routine Client::StageEndProc(bool clear) {
     const int addexp = std::max(std::min(StageExp, GameUtil::GetMaxExp() - GameData.Exp), 0);
     const int level = GameUtil::GetLevel(GameData.Exp + addexp);
     std::vector<ItemData> items = TakeItems;
+    UIStageEnd::Show(clear, GameData.Exp, addexp, items);
     co_await WaitSeconds(ReportDelay);
 
     SetLeaderboard(level, GoogleLeaderboardID_Level);

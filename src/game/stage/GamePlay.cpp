@@ -13,6 +13,7 @@
 #include "game/stage/StartPoint.h"
 #include "game/ui/GamePage.h"
 #include "game/ui/UIMessageBox.h"
+#include "game/ui/stage/UITips.h"
 
 namespace Valdrenne::Game {
 
@@ -234,6 +235,7 @@ void GamePlay::GiveUp() {
     DoGoOut = true;
     GameSpeed::Instance().Pause = false;
     GamePage::Instance().BackPage();
+    UITips::Hide();
     if (ClaimEnding()) {
         StageEnd(false);
     }

@@ -12,6 +12,8 @@
 #include "game/stage/DropItem.h"
 #include "game/stage/GamePlay.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/stage/UIIcons.h"
+#include "game/ui/stage/UIStageMsg.h"
 #include "util/ObjectFunc.h"
 #include "util/RemoveAtTime.h"
 
@@ -19,6 +21,7 @@ namespace Valdrenne::Game {
 
 namespace {
 
+constexpr float IconHeight = 2;
 constexpr int BuffTypeCount = 4;
 
 float HealingOf(int size) {
@@ -83,11 +86,35 @@ void GamePlay::TakeItem(int itemid, int count, std::string_view sound, Vector3 p
         client->TakeItem(itemid, count);
     }
     StageSound::Play(sound, pos, 1);
+    ShowIconItem(pos + Vector3::Up * IconHeight, itemid, count);
 }
 
 void GamePlay::TakeBuff(const BuffObject& shrine) {
-    GiveBoost(Hero, static_cast<BuffType>(Random::Range(0, BuffTypeCount)));
+    const std::string_view message = GiveBoost(Hero, static_cast<BuffType>(Random::Range(0, BuffTypeCount)));
     StageSound::Play("TakeBuff", shrine.Object()->Position(), 1);
+    UIStageMsg::Show(GameUtil::GetString(message));
+}
+
+void GamePlay::ShowIconItem(Vector3 pos, int itemid, int count) {
+    using namespace Util::ObjectFunc;
+
+    const TableItem::Row item = Tables::Instance().TableItem.Get(itemid);
+    const auto original = Client::LoadAsset<Template>("UI", "IconItem");
+    if (!item || !original) {
+        return;
+    }
+    const Ref<SceneObject> icon =
+        UIIcons::AddIcon("Item", UIIcons::Mode::Base, true, 0, nullptr, pos, Vector3::Zero, 0);
+    if (!icon) {
+        return;
+    }
+    SceneObject* view = AddChild(icon, original);
+    if (auto* timer = view->GetComponent<RemoveAtTime>()) {
+        timer->OnDestroy = [icon] { UIIcons::RemoveIcon(icon); };
+    }
+    GameUtil::SetImage(FindGameObjectInGameObject(view, "Image"), Client::LoadAsset<Texture>("Icon", item->Icon));
+    GameUtil::SetText(FindGameObjectInGameObject(view, "Text"),
+                      itemid <= GameValue::ItemIDMoneyMax ? Format("{0}", count) : GameUtil::GetString(item->Name));
 }
 
 } // namespace Valdrenne::Game

@@ -7,6 +7,8 @@
 #include "game/stage/GamePlay.h"
 #include "game/stage/StageHeroLight.h"
 #include "game/stage/TorchLight.h"
+#include "game/ui/stage/UIBossName.h"
+#include "game/ui/stage/UIStage.h"
 #include "util/ObjectFunc.h"
 
 namespace Valdrenne::Game {
@@ -113,7 +115,9 @@ Routine GamePlay::ProcPlayBoss() {
     const Ref<Actor> boss = *found;
     CameraControlFallowBoss->SetTarget(boss->Object());
     CameraControlFallow->Select(CameraControlFallowBoss, BossFadeSeconds);
+    UIBossName::Show(boss->MonsterData);
     Actor::Stop(true);
+    UIStage::ShowBossHP(true);
     co_await WaitSeconds(BossShowSeconds);
 
     CameraControlFallow->Select(CameraControlFallowHero, BossFadeSeconds);

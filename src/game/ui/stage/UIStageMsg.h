@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ui/UIPanels.h"
+#include "game/ui/stage/UIBanner.h"
+
+namespace Valdrenne::Game {
+
+/// A short notice during play, such as a shrine's boost. A new one replaces the last.
+class UIStageMsg final : public UIBanner {
+public:
+    static void Show(std::string_view text) { Play(UIPanels::StageMsg, text); }
+};
+
+} // namespace Valdrenne::Game
