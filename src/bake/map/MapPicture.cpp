@@ -22,6 +22,7 @@ constexpr int PlanSide = 1400;
 constexpr int PictureWidth = 800;
 constexpr int PictureHeight = 500;
 constexpr int Oversampling = 2;
+constexpr int WarmUpSteps = 30; ///< In which particles live through their first second.
 
 struct StagePicture {
     static void Describe(TypeBuilder<StagePicture>& type) {
@@ -45,7 +46,9 @@ Camera& OpenMap(const std::string& name) {
         side->Object()->SetActive(side->FacesChosenDirection());
     }
     for (ParticleSystem* particles : Scene::FindComponents<ParticleSystem>()) {
-        particles->Simulate(1.0f);
+        for (int step = 0; step < WarmUpSteps; ++step) {
+            particles->Simulate(1.0f / WarmUpSteps);
+        }
     }
     GetService<Renderer>().SetQuality(2);
     return *Camera::Main();
