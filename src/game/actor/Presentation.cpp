@@ -6,6 +6,7 @@
 #include "game/actor/Actor.h"
 #include "game/actor/ModelComponents.h"
 #include "game/actor/RefList.h"
+#include "game/actor/Slashwake.h"
 #include "game/client/Client.h"
 #include "game/rules/GameUtil.h"
 #include "game/sound/StageSound.h"
@@ -95,11 +96,25 @@ void Actor::UpdateRender() {
     UpdateColor();
 }
 
-void Actor::ResetEffectTrails() {}
+void Actor::ResetEffectTrails() {
+    EffectTrails = ToRefs(Object()->GetComponentsInChildren<Slashwake>());
+}
 
-void Actor::UpdateEffectTrail() {}
+void Actor::UpdateEffectTrail() {
+    for (Slashwake* trail : EffectTrails) {
+        if (trail) {
+            trail->SetEmit(false);
+        }
+    }
+}
 
-void Actor::SetEffectTrail(int /*id*/) {}
+void Actor::SetEffectTrail(int id) {
+    for (Slashwake* trail : EffectTrails) {
+        if (trail && trail->ID == id) {
+            trail->SetEmit(true);
+        }
+    }
+}
 
 void Actor::AddStageHead() {
     const TemplatePtr head = !IsMy && MonsterData ? Client::LoadAsset<Template>("UI", "IconHead") : nullptr;

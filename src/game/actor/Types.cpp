@@ -2,10 +2,12 @@
 
 #include "game/actor/Actor.h"
 #include "game/actor/ModelComponents.h"
+#include "game/actor/Slashwake.h"
 #include "game/actor/action/ActorActionPlayableTrack.h"
 #include "game/actor/action/ActorPlayableOnStop.h"
 #include "game/actor/ai/AIOrders.h"
 #include "game/actor/ai/AITasks.h"
+#include "game/actor/chain/ChainBone.h"
 #include "game/actor/weapon/AttackPoint.h"
 #include "game/actor/weapon/Weapon.h"
 
@@ -17,10 +19,13 @@ void RegisterActorTypes() {
     RegisterComponent<ActorMeshParticle>();
     RegisterComponent<ActorPlayableOnStopPlayAnim>();
     RegisterComponent<AttackPoint>();
+    RegisterComponent<ChainBone>();
+    RegisterComponent<ChainBoneCollider>();
     RegisterComponent<EffectTarget>();
     RegisterComponent<RootAnimSetter>();
     RegisterComponent<SetActorColor>();
     RegisterComponent<Shield>();
+    RegisterComponent<Slashwake>();
     RegisterComponent<Weapon>();
 
     Factory<TimelineTrack>::Add<ActorActionPlayableTrack>();
