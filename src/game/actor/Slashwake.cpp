@@ -59,7 +59,6 @@ void Slashwake::OnFirstFrame() {
     _maxVertexDistanceSqr = _maxVertexDistance * _maxVertexDistance;
 
     _trailMesh = std::make_shared<Mesh>();
-    _trailMesh->Name = Object()->Name + "TrailMesh";
     _trailObject = CreateObject("Trail");
     _trailObject->AddComponent<MeshRenderer>([this](MeshRenderer& renderer) {
         renderer.Mesh = _trailMesh;
