@@ -4,6 +4,7 @@
 #include "game/actor/Types.h"
 #include "game/client/Types.h"
 #include "game/stage/Types.h"
+#include "game/ui/Types.h"
 #include "game/ui/stage/Types.h"
 #include "util/Types.h"
 
@@ -14,6 +15,7 @@ void RegisterTypes() {
     Util::RegisterTypes();
     RegisterClientTypes();
     RegisterActorTypes();
+    RegisterInterfaceTypes();
     RegisterStageTypes();
     RegisterStageScreenTypes();
 }

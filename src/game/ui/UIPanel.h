@@ -9,7 +9,7 @@ namespace Valdrenne::Game {
 class UIPanel {
 public:
     /// A panel that lives for the rest of the run.
-    static UIPanel& AddPanel(std::string name, bool hideToDestroy = true, bool doNotCloseAll = false);
+    static UIPanel& AddPanel(std::string name, bool hideToDestroy = true, bool doNotCloseAll = false, int layer = 0);
     /// In the order of their making.
     static const std::vector<std::unique_ptr<UIPanel>>& Panels();
     static void CloseAll();
@@ -40,6 +40,7 @@ public:
     std::string Name;
     bool HideToDestroy = true;
     bool DoNotCloseAll = false;
+    int Layer = 0; ///< A higher one is in front. Within a layer, the instance made last is.
     Ref<SceneObject> Obj;
 
 private:
