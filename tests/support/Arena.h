@@ -35,6 +35,11 @@ public:
         GameData& player = Client::Instance->GameData;
         player.Items = {{.UID = 1, .ID = GameValue::DefWeapon, .Slot = SlotID::Weapon},
                         {.UID = 2, .ID = GameValue::DefShield, .Slot = SlotID::Shield}};
+        for (ItemData& item : player.Items) {
+            for (const auto& row : Tables::Instance().TableValue.FindAll(GameValue::ValueTypeItem, item.ID)) {
+                item.Values.push_back({row->Value, row->Base, row->Add});
+            }
+        }
         player.Skills = {{.ID = GameValue::DefSkillID, .Slot = SlotID::Attack1, .Lock = 0}};
         for (const auto& row : Tables::Instance().TableStatus.Datas()) {
             player.Status.push_back({.ID = row->ID});

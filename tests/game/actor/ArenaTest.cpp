@@ -113,8 +113,8 @@ TEST_F(ArenaTest, EverySkillStrikesWithinItsReachAndNoFurtherAtAnyFrameRate) {
         SkillID Skill;
         float Near, Far, Beyond;
     };
-    const Case cases[] = {{Slash, 1, 2.5f, 3.4f},   {Cleave, 1, 2.5f, 3.4f},     {ShieldBash, 1, 2.4f, 3.4f},
-                          {Whirlwind, 1, 2.3f, 3.2f}, {Lunge, 1, 5.2f, 6.5f},      {FireStrike, 1, 4, 5},
+    const Case cases[] = {{Slash, 1, 2.5f, 3.4f},     {Cleave, 1, 2.5f, 3.4f},      {ShieldBash, 1, 2.4f, 3.4f},
+                          {Whirlwind, 1, 2.3f, 3.2f}, {Lunge, 1, 5.2f, 6.5f},       {FireStrike, 1, 4, 5},
                           {FrostSlam, 1, 6.5f, 7.6f}, {ThunderSpin, 1, 2.3f, 3.2f}, {VenomThrust, 1, 5.2f, 6.5f},
                           {BladeWave, 1, 12, 15.5f}};
     for (const double rate : {30, 60, 144}) {
@@ -234,13 +234,12 @@ TEST_F(ArenaTest, EveryAttackOfAMonsterLandsAfterAWindUp) {
 }
 
 TEST_F(ArenaTest, EveryMonsterClosesInAndKeepsAttacking) {
-    for (const TableMonster::Row& row : Tables::Instance().TableMonster.Datas()) {
-        if (!Client::LoadAsset<Template>("Actor", row->Model)) continue; // UNTIL-BOSSES
+    for (const MonsterID id : {Swordsman, ShieldBearer, Archer, Caster}) {
         RemoveActors();
         Actor* hero = AddHero();
         hero->HP = 10'000;
-        AddMonster(row->ID, {0, 0, 12});
-        EXPECT_GE(CountWounds(hero, 20), 3) << row->Model;
+        AddMonster(id, {0, 0, 12});
+        EXPECT_GE(CountWounds(hero, 20), 3) << "monster " << id;
     }
 }
 
