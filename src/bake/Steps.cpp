@@ -7,6 +7,7 @@
 #include "bake/sound/SoundStep.h"
 #include "bake/steps/AssetCheck.h"
 #include "bake/steps/FileSteps.h"
+#include "bake/steps/IconStep.h"
 #include "game/Types.h"
 #include "world/Types.h"
 
@@ -27,6 +28,7 @@ std::vector<Step> ContentSteps() {
          .When = Stage::Picture,
          .Sources = "Map/Pictures.json",
          .Run = BakeStagePictures},
+        {.Name = "Icons", .Version = 1, .When = Stage::Picture, .Sources = "Icon/*.json", .Run = BakeModelIcons},
         {.Name = "Copy", .Version = 1, .Sources = "*", .Run = CopySource},
 
         {.Name = "Map", .Version = 1, .When = Stage::Compose, .Plan = PlanMaps, .Run = BakeMap},

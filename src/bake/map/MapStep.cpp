@@ -55,7 +55,7 @@ T& Only(const SceneObject& map) {
 
 bool IsBossFloor(Job& job, std::string_view name) {
     std::vector<Common::TableMap::Data> floors;
-    ReadJson(floors, Json::Parse(job.ReadBaked("Table/TableMap.txt")));
+    ReadJson(floors, Json::Parse(job.Read("tables/TableMap.json")));
     return std::ranges::any_of(floors, [name](const Common::TableMap::Data& floor) {
         return floor.Map == name && floor.ID != Common::GameValue::StageIDRace && floor.Level % FloorsPerBoss == 0;
     });

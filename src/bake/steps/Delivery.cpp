@@ -25,15 +25,9 @@ void Write(const fs::path& file, std::string_view bytes) {
     }
 }
 
-/// The scene that a file such as "Scene/Crypt01.json" or "Map/Crypt01/Minimap.png" belongs to; empty for none.
-std::string SceneOf(std::string_view file) {
-    for (const std::string_view folder : {"Scene/", "Map/"}) {
-        if (file.starts_with(folder)) {
-            file.remove_prefix(folder.size());
-            return std::string(file.substr(0, file.find_first_of("./")));
-        }
-    }
-    return {};
+/// The scene that a file such as "Scene/Crypt01.json" or "Map/Minimap/Crypt01.png" belongs to; empty for none.
+std::string SceneOf(const std::string& file) {
+    return file.starts_with("Scene/") || file.starts_with("Map/") ? fs::path(file).stem().string() : std::string();
 }
 
 } // namespace
