@@ -30,6 +30,21 @@ TEST_F(TitleTest, AGuestReachesTheLobbyWithoutHisIDInTheLog) {
     EXPECT_THAT(log_.Infos(), Not(Contains(HasSubstr("guest-secret"))));
 }
 
+TEST_F(TitleTest, ANewDeviceGoesStraightToTheFirstStageWhereTheBackKeyAsksToLeave) {
+    std::filesystem::remove(data_.Path() / "Settings.dat");
+    answers_["Auth"] =
+        R"({"ResCode": 0, "GameData": {"Status": [{"ID": 1}, {"ID": 2}, {"ID": 3}, {"ID": 4}, {"ID": 5}]}})";
+    Start();
+    SignIn();
+    Play("wait 5\nkey Escape\nuntil MessageBox");
+    EXPECT_EQ(Client::Instance->State, GameState::Stage);
+    EXPECT_TRUE(ShowsKey("gooutmsg"));
+    EXPECT_THAT(requests_, Contains(HasSubstr(R"("StageID":1,"StageLevel":1)")));
+
+    Client::Instance->LoadSettings();
+    EXPECT_FALSE(Client::Instance->IsBeginner());
+}
+
 TEST_F(TitleTest, ADeveloperBuildSignsInByItself) {
     Start(R"({"Dev": true, "DevLoginID": "tester"})");
     Play("until Dev\nuntil Lobby");
@@ -74,8 +89,8 @@ TEST_F(TitleTest, TheServerRowSaysWhereToConnect) {
     address_.reset();
     Start(R"({"LocalServer": false, "Server": 1})");
     Play("until LoginPopup");
-    Tables::Instance().TableServer.Load(
-        R"([{"ID": 101, "Address": "localhost", "Port": )" + std::to_string(server_.Port()) + "}]");
+    Tables::Instance().TableServer.Load(R"([{"ID": 101, "Address": "localhost", "Port": )" +
+                                        std::to_string(server_.Port()) + "}]");
     SignIn();
     Play("until Lobby");
 }
