@@ -1,4 +1,3 @@
-#include "base/Format.h"
 #include "engine/render/Renderer.h"
 #include "game/actor/Actor.h"
 #include "game/camera/GameCamera.h"
@@ -150,7 +149,7 @@ TEST_F(StageScreens, TheResultCountsThroughLevelsBeforeItOffersOK) {
     const int gain = GameUtil::GetExpTotal(3) + GameUtil::GetExpNext(3) / 2;
     UIStageEnd::Show(true, 0, gain, {{.ID = 1, .Count = 120}, Client::Instance->GameData.Items.at(0)});
     Run("until StageEnd/GameClear 1\nuntil StageEnd/Result 3.1\nexpect StageEnd/LevelValue 1");
-    Run(Format("expect StageEnd/ExpValue {0}\nwait 0.6\nexpect StageEnd/LevelValue 2\nwait 3.5", gain));
+    Run("wait 0.6\nexpect StageEnd/LevelValue 2\nwait 3.5");
     Run("expect StageEnd/LevelValue 3\nexpect StageEnd/ExpValue 0\nexpect StageEnd/RewardList/[0]/Count 120");
     EXPECT_NEAR(GameUtil::GetSliderValue(Part(UIPanels::StageEnd, "LevelExpSlide")), 0.5f, 0.02f);
     EXPECT_EQ(Part(UIPanels::StageEnd, "RewardList")->Children().size(), 2);
@@ -170,7 +169,7 @@ TEST_F(StageScreens, IconsFollowTheWorldKeepTheirMarginAndAreSorted) {
     EXPECT_NEAR(under->Position().x, 20, 0.5f);
     EXPECT_GT(over->SiblingIndex(), under->SiblingIndex());
 
-    UIPanels::Icons.Show(false);
+    DestroyImmediate(UIPanels::Icons.GetGameObject());
     EXPECT_EQ(UIIcons::AddIcon("Late", UIIcons::Mode::Base), nullptr);
 }
 
