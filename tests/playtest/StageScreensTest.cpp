@@ -111,7 +111,8 @@ TEST_F(StageScreens, TheMenuAndTheEditorPauseAndTheMenuSavesAtOnce) {
 }
 
 TEST_F(StageScreens, TheEditorCancelsSavesAndRestoresEvenHiddenControls) {
-    constexpr std::string_view Edit = "drag StageLayout/Dodge -200 60\ndrag StageLayout/Size 60 0\ntap StageLayout/Show";
+    constexpr std::string_view Edit =
+        "drag StageLayout/Dodge -200 60\ndrag StageLayout/Size 60 0\ntap StageLayout/Show";
     const Vector2 authored = DodgePlace();
     const auto expectAsAuthored = [&] {
         EXPECT_EQ(DodgePlace(), authored);
@@ -160,7 +161,8 @@ TEST_F(StageScreens, TheResultCountsThroughLevelsBeforeItOffersOK) {
 TEST_F(StageScreens, IconsFollowTheWorldKeepTheirMarginAndAreSorted) {
     const Camera& camera = *GameCamera::Camera();
     const Vector3 farLeft = Hero().Object()->Position() - camera.Object()->Right() * 100;
-    SceneObject* over = UIIcons::AddIcon("Over", UIIcons::Mode::Top, true, 0, Hero().Object(), Vector3::Up, {5, 0, 0}, 0);
+    SceneObject* over =
+        UIIcons::AddIcon("Over", UIIcons::Mode::Top, true, 0, Hero().Object(), Vector3::Up, {5, 0, 0}, 0);
     SceneObject* under = UIIcons::AddIcon("Under", UIIcons::Mode::Top, true, 1, nullptr, farLeft, {}, 20);
     Run("wait 1");
     const Vector3 expected = camera.WorldToScreenPoint(Hero().Object()->Position() + Vector3::Up);
