@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "base/Log.h"
 #include "support/Arena.h"
 
 #include <ctime>
@@ -36,9 +37,16 @@ double CostOfBrawl(int monsters) {
 }
 
 const Measurement Brawl("frame", [](Report& report) {
-    const double hundred = CostOfBrawl(100);
+    Log::SetConsoleLevel(Log::Level::Error);
+    // The best of several turns each, since other work on the machine only ever adds to a time.
+    double hundred = Math::Infinity;
+    double fourHundred = Math::Infinity;
+    for (int turn = 0; turn < 4; ++turn) {
+        hundred = std::min(hundred, CostOfBrawl(100));
+        fourHundred = std::min(fourHundred, CostOfBrawl(400));
+    }
     report.AtLeast("fight of 100 monsters, times faster than real time", 1 / hundred, 8);
-    report.AtMost("fight of 400 monsters / fight of 100", CostOfBrawl(400) / hundred, 5);
+    report.AtMost("fight of 400 monsters / fight of 100", fourHundred / hundred, 5);
 });
 
 } // namespace

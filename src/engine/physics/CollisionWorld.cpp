@@ -35,7 +35,9 @@ std::span<const CollisionWorld::Piece* const> CollisionWorld::FindSolids(const B
     Refresh();
     candidates_.clear();
     Tree(Group::Still).Find(region, motion, candidates_);
-    Tree(Group::Moving).Find(region, motion, candidates_);
+    if ((layers.Bits & movingLayers_.Bits) != 0) {
+        Tree(Group::Moving).Find(region, motion, candidates_);
+    }
 
     found_.clear();
     for (const std::uint32_t index : candidates_) {
@@ -95,6 +97,9 @@ void CollisionWorld::Place(Collider& collider) {
 
     const bool moves = collider.IsCharacter() || !collider.pieces_.empty();
     const Group group = collider.IsTrigger ? Group::Triggers : moves ? Group::Moving : Group::Still;
+    if (group == Group::Moving) {
+        movingLayers_.Bits |= LayerMask(collider.Object()->GetLayer()).Bits;
+    }
     if (collider.pieces_.size() == shapes_.size() && entries_[collider.pieces_.front()].Home == group) {
         for (std::size_t i = 0; i < shapes_.size(); ++i) {
             Entry& entry = entries_[collider.pieces_[i]];

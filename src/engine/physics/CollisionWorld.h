@@ -61,6 +61,7 @@ private:
     static void Announce(const Visit& visit, void (TriggerListener::*hook)(Collider*));
 
     std::array<BoundsTree, 3> trees_;
+    LayerMask movingLayers_; ///< All on which a solid has ever moved. A line of sight is thus spared the crowd.
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> freeEntries_;
     std::vector<Ref<Collider>> stale_;

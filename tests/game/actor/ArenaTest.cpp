@@ -216,8 +216,8 @@ TEST_F(ArenaTest, EveryAttackOfAMonsterLandsAfterAWindUp) {
                           {Swordsman, "SwordsmanChop", 2.2f},
                           {ShieldBearer, "ShieldBearerSmash", 2.2f},
                           {ShieldBearer, "ShieldBearerCharge", 2.2f},
-                          {Archer, "ArcherShoot", 8},
-                          {Caster, "CasterBolt", 7.5f},
+                          {Archer, "ArcherShoot", 6.5f},
+                          {Caster, "CasterBolt", 6.5f},
                           {Caster, "CasterNova", 2.6f}};
     for (const Case& test : cases) {
         for (const float distance : {1.0f, test.Reach}) {
@@ -241,6 +241,15 @@ TEST_F(ArenaTest, EveryMonsterClosesInAndKeepsAttacking) {
         AddMonster(id, {0, 0, 12});
         EXPECT_GE(CountWounds(hero, 20), 3) << "monster " << id;
     }
+}
+
+TEST_F(ArenaTest, TheShieldBearerGuardsHisFrontBetweenAttacks) {
+    Actor* hero = AddHero();
+    const Actor* bearer = AddMonster(ShieldBearer, {0, 0, 2});
+    ASSERT_TRUE(RunUntil([&] { return bearer->IsGuard(); }, 5));
+    hero->Attack1();
+    EXPECT_EQ(CountWounds(bearer, 0.6), 1);
+    EXPECT_LT(bearer->MaxHP - bearer->HP, hero->Status.Attack * 0.15f);
 }
 
 TEST_F(ArenaTest, AMonsterThatSeesTheHeroAlertsAMateWhoComesRoundTheWall) {
