@@ -11,6 +11,10 @@ bool IsSingleTouch() {
     return UiSystem::TouchCount() < 2;
 }
 
+bool WasSingleTouch() {
+    return UiSystem::TouchCount() == 0;
+}
+
 void Send(SceneObject* target, std::string_view method, const Argument& argument) {
     if (target && !method.empty()) {
         target->Send(method, argument);

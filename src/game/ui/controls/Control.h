@@ -18,6 +18,8 @@ namespace Control {
 
 /// False while a second finger is down, such as one on the stick.
 bool IsSingleTouch();
+/// The same during a release or a click, when the finger that is lifting no longer counts as down.
+bool WasSingleTouch();
 
 /// Calls the handler of that name on the target, if both are given.
 void Send(SceneObject* target, std::string_view method, const Argument& argument = {});

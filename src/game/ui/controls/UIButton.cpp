@@ -62,7 +62,7 @@ void UIButton::OnPointerUp(const Pointer&) {
 }
 
 void UIButton::OnPointerClick(const Pointer& pointer) {
-    if (!Enable || !Control::IsSingleTouch()) {
+    if (!Enable || !Control::WasSingleTouch()) {
         return;
     }
     UISound::Play(Sound);

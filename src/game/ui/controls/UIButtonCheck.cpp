@@ -48,7 +48,7 @@ void UIButtonCheck::OnCreate() {
 }
 
 void UIButtonCheck::OnPointerDown(const Pointer&) {
-    if (Reacts()) {
+    if (Enable && Control::IsSingleTouch()) {
         UISound::Play(Sound);
         Control::ShowPressed(*this, Anim, true);
         Control::Send(Target, PointDn, Object());
@@ -56,14 +56,14 @@ void UIButtonCheck::OnPointerDown(const Pointer&) {
 }
 
 void UIButtonCheck::OnPointerUp(const Pointer&) {
-    if (Reacts()) {
+    if (Enable && Control::WasSingleTouch()) {
         Control::ShowPressed(*this, Anim, false);
         Control::Send(Target, PointUp, Object());
     }
 }
 
 void UIButtonCheck::OnPointerClick(const Pointer&) {
-    if (!Reacts()) {
+    if (!Enable || !Control::WasSingleTouch()) {
         return;
     }
     if (ClickToCheck) {

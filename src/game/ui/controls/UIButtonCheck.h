@@ -40,8 +40,6 @@ private:
     void OnPointerUp(const Pointer& pointer) override;
     void OnPointerClick(const Pointer& pointer) override;
 
-    bool Reacts() const { return Enable && Control::IsSingleTouch(); }
-
     bool check_ = false;
 };
 

@@ -81,7 +81,7 @@ void UIButtonHold::OnPointerUp(const Pointer&) {
 }
 
 void UIButtonHold::OnPointerClick(const Pointer&) {
-    if (Reacts()) {
+    if (Enable && Control::WasSingleTouch()) {
         UISound::Play(Sound);
         Control::Send(Target, Click, Object());
     }

@@ -36,7 +36,7 @@ void UIButtonSelect::OnPointerUp(const Pointer&) {
 }
 
 void UIButtonSelect::OnPointerClick(const Pointer&) {
-    if (!Control::IsSingleTouch()) {
+    if (!Control::WasSingleTouch()) {
         return;
     }
     if (ClickToSelect && Selector) {
