@@ -1,8 +1,8 @@
 #include "InterfaceTest.h"
-#include "game/ui/controls/UIButton.h"
-#include "engine/ui/Image.h"
-#include "game/ui/controls/UIScrollRectSnap.h"
 #include "base/Format.h"
+#include "engine/ui/Image.h"
+#include "game/ui/controls/UIButton.h"
+#include "game/ui/controls/UIScrollRectSnap.h"
 
 namespace Valdrenne::Game {
 namespace {
@@ -45,7 +45,8 @@ protected:
 
     void ShowControl(std::string_view components, std::string_view children = "") {
         control_ = Show(Format(R"({{"Components": {{"AnchoredRect": {{"Size": 300}}, "Listener": {{}}, {0}}},
-            "Children": [{1}]}})", components, children));
+            "Children": [{1}]}})",
+                               components, children));
         listener_ = control_->GetComponent<Listener>();
     }
 
@@ -136,7 +137,8 @@ TEST_F(ControlTest, ASelectorShowsOneItemAndAlwaysReports) {
 
 TEST_F(ControlTest, TheStickCentresOnTheTouchAndStopsAtItsRadius) {
     ShowControl(R"("UIJoystick": {"StartMove": true, "Target": ".", "DragFunc": "Steer", "UpFunc": "Up",
-        "StickSprite": "Knob"})", R"({"Name": "Knob", "Components": {"AnchoredRect": {"Size": 40}}})");
+        "StickSprite": "Knob"})",
+                R"({"Name": "Knob", "Components": {"AnchoredRect": {"Size": 40}}})");
     const Vector2 start = Centre + Vector2(20, -30);
     Down(start);
     Move(start + Vector2(0, 50));
@@ -154,7 +156,8 @@ TEST_F(ControlTest, ASnappingListCentresTheNearestEntryWithinItsEnds) {
     ShowControl(R"("ScrollView": {"Horizontal": true, "Vertical": false, "Inertia": false},
         "UIScrollRectSnap": {"Center": true, "Clamp": true, "Grid": "Grid"})",
                 Format(R"({{"Name": "Grid", "Children": [{0}, {0}, {0}], "Components": {{"RowLayout": {{}},
-                    "AnchoredRect": {{"Anchor": "LeftColumn", "Fit": "Width"}}}}}})", entry));
+                    "AnchoredRect": {{"Anchor": "LeftColumn", "Fit": "Width"}}}}}})",
+                       entry));
     SceneObject* grid = control_->FindChild("Grid");
     Down(Centre);
     Move(Centre - Vector2(100, 0));

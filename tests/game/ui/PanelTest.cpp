@@ -52,7 +52,8 @@ TEST_F(PanelTest, ASlideComesFromItsSideAndLeavesThatWay) {
     for (const auto& [side, outside] : sides) {
         SCOPED_TRACE(side);
         const Ref<SceneObject> box = Show(R"({"Active": false, "Components": {"AnchoredRect": {"Size": [120, 60]},
-            "CanvasGroup": {}, "UIShowHidePanel": {"TargetFade": ".", "ShowDir": ")" + side + R"("}}})");
+            "CanvasGroup": {}, "UIShowHidePanel": {"TargetFade": ".", "ShowDir": ")" +
+                                          side + R"("}}})");
         AnchoredRect& rect = AnchoredRect::Of(*box);
 
         UIShowHidePanel::ShowPanel(box, true);

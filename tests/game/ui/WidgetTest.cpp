@@ -1,9 +1,9 @@
 #include "InterfaceTest.h"
+#include "common/records/GameValue.h"
 #include "game/ui/controls/UIAniValue.h"
 #include "game/ui/controls/UICamera.h"
 #include "game/ui/controls/UIGauge.h"
 #include "game/ui/controls/UIString.h"
-#include "common/records/GameValue.h"
 
 namespace Valdrenne::Game {
 namespace {
@@ -48,7 +48,8 @@ TEST_F(WidgetTest, AValueIsWrittenInItsStyle) {
 TEST_F(WidgetTest, AGaugesShadowsShowTheChangeForHalfASecond) {
     SceneObject* object = Show(R"({"Template": "UI/Element/Gauge"})");
     const auto bars = [gauge = object->GetComponent<UIGauge>()] {
-        return std::array{gauge->SliderShadowUp->Value(), gauge->SliderShadowDown->Value(), gauge->SliderValue->Value()};
+        return std::array{gauge->SliderShadowUp->Value(), gauge->SliderShadowDown->Value(),
+                          gauge->SliderValue->Value()};
     };
     GameUtil::SetGauge(object, 1.0f, 0.25f);
     RunSeconds(0.45);
