@@ -26,6 +26,15 @@
 #include "game/ui/controls/UISelector.h"
 #include "game/ui/controls/UIString.h"
 #include "game/ui/pages/UIDev.h"
+#include "game/ui/pages/UIInven.h"
+#include "game/ui/pages/UILanguage.h"
+#include "game/ui/pages/UIRace.h"
+#include "game/ui/pages/UISave.h"
+#include "game/ui/pages/UISettings.h"
+#include "game/ui/pages/UISkill.h"
+#include "game/ui/pages/UISkillUsePopup.h"
+#include "game/ui/pages/UIStatus.h"
+#include "game/ui/pages/UISuggestionsPopup.h"
 #include "game/ui/pages/UILobby.h"
 #include "game/ui/pages/UILoginPopup.h"
 #include "game/ui/pages/UIOpenBox.h"
@@ -69,6 +78,15 @@ void RegisterInterfaceTypes() {
     RegisterComponent<UIOpenBox>();
     RegisterComponent<UITitle>();
     RegisterComponent<UIWorld>();
+    RegisterComponent<UIInven>();
+    RegisterComponent<UILanguage>();
+    RegisterComponent<UIRace>();
+    RegisterComponent<UISave>();
+    RegisterComponent<UISettings>();
+    RegisterComponent<UISkill>();
+    RegisterComponent<UISkillUsePopup>();
+    RegisterComponent<UIStatus>();
+    RegisterComponent<UISuggestionsPopup>();
 }
 
 } // namespace Valdrenne::Game

@@ -1,0 +1,64 @@
+#include "game/ui/pages/UISettings.h"
+
+#include "game/client/Client.h"
+#include "game/ui/GamePage.h"
+#include "game/ui/Widgets.h"
+
+namespace Valdrenne::Game {
+namespace {
+
+void SwitchVolume(float& volume, const SceneObject* check) {
+    volume = GameUtil::GetButtonCheck(check) ? 1.0f : 0.0f;
+    Client::Instance->SaveSettings();
+    Client::Instance->UpdateSettingsAudio();
+}
+
+} // namespace
+
+void UISettings::Describe(TypeBuilder<UISettings>& type) {
+    type.Inherits<LobbyPage>();
+    type.Method("OnSound", &UISettings::OnSound);
+    type.Method("OnMusic", &UISettings::OnMusic);
+    type.Method("OnLanguage", &UISettings::OnLanguage);
+    type.Method("OnSuggestions", &UISettings::OnSuggestions);
+    type.Method("OnReview", &UISettings::OnReview);
+    type.Method("OnQuit", &UISettings::OnQuit);
+}
+
+void UISettings::OnSound() {
+    SwitchVolume(Client::Instance->Settings.SoundVolume, Sound);
+}
+
+void UISettings::OnMusic() {
+    SwitchVolume(Client::Instance->Settings.MusicVolume, Music);
+}
+
+void UISettings::OnLanguage() {
+    GamePage::Instance().ChangePage(GamePageID::Language);
+}
+
+void UISettings::OnSuggestions() {
+    GamePage::Instance().ChangePage(GamePageID::SuggestionsPopup);
+}
+
+void UISettings::OnReview() {
+    Client::Instance->ShowMarket();
+}
+
+void UISettings::OnQuit() {
+    Client::Instance->ExitGame();
+}
+
+void UISettings::OnCreate() {
+    Sound = Object()->FindInTree("Sound");
+    Music = Object()->FindInTree("Music");
+}
+
+void UISettings::OnFirstFrame() {
+    const Client& client = *Client::Instance;
+    GameUtil::SetButtonCheck(Sound, client.Settings.SoundVolume != 0);
+    GameUtil::SetButtonCheck(Music, client.Settings.MusicVolume != 0);
+    GameUtil::SetActive(Object()->FindInTree("Review"), client.HasMarket());
+}
+
+} // namespace Valdrenne::Game

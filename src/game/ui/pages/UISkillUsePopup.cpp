@@ -1,0 +1,53 @@
+#include "game/ui/pages/UISkillUsePopup.h"
+
+#include "game/client/Client.h"
+#include "game/ui/UIPanels.h"
+#include "game/ui/Widgets.h"
+#include "game/ui/controls/UIListItem.h"
+
+namespace Valdrenne::Game {
+
+void UISkillUsePopup::Describe(TypeBuilder<UISkillUsePopup>& type) {
+    type.Method("OnSlot", &UISkillUsePopup::OnSlot);
+    type.Method("OnClose", &UISkillUsePopup::OnClose);
+}
+
+void UISkillUsePopup::ThisPopup::Show() {
+    UIPanels::SkillUsePopup.Show(true);
+    UI = UIPanels::SkillUsePopup.GetComponent<UISkillUsePopup>();
+    if (UI) {
+        UI->Popup = std::static_pointer_cast<ThisPopup>(shared_from_this());
+    }
+}
+
+bool UISkillUsePopup::ThisPopup::IsShow() const {
+    return UIPanels::SkillUsePopup.IsShow();
+}
+
+void UISkillUsePopup::ThisPopup::Answer(bool chosen, int slot) const {
+    if (CallbackFn) {
+        CallbackFn(chosen, slot);
+    }
+    UIPanels::SkillUsePopup.Show(false);
+}
+
+void UISkillUsePopup::Show(int target, Callback callback) {
+    const auto popup = std::make_shared<ThisPopup>();
+    popup->Target = target;
+    popup->CallbackFn = std::move(callback);
+    UIPopupManager::AddPopup("skill", popup);
+}
+
+void UISkillUsePopup::OnSlot(SceneObject* row) {
+    if (const UIListItem* tag = UIListItem::Get(row); tag && Popup) {
+        Popup->Answer(true, tag->ID);
+    }
+}
+
+void UISkillUsePopup::OnClose() {
+    if (Popup) {
+        Popup->Hide();
+    }
+}
+
+} // namespace Valdrenne::Game
