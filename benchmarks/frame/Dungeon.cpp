@@ -86,7 +86,8 @@ public:
     static Actor* Hero() { return GamePlay::Instance ? GamePlay::Instance->Hero.Get() : nullptr; }
 
 private:
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / ("valdrenne-bench-" + std::to_string(getpid()));
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("valdrenne-bench-" + std::to_string(getpid()));
     ManualClock clock_;
     Launch launch_;
     std::optional<Server::LocalServer> server_;
@@ -138,7 +139,8 @@ const Measurement BusiestView("frame", [](Report& report) {
     std::vector<double> frames(600);
     std::ranges::generate(frames, [&game] { return Stopwatch([&game] { game.StepAndDraw(); }); });
     std::ranges::sort(frames);
-    report.AtMost("99th percentile of those frames / their median", frames[frames.size() * 99 / 100] / frames[frames.size() / 2], 2.0);
+    report.AtMost("99th percentile of those frames / their median",
+                  frames[frames.size() * 99 / 100] / frames[frames.size() / 2], 2.0);
     report.AtMost("resident megabytes", ResidentMegabytes(), 400);
 });
 

@@ -38,9 +38,11 @@ void GlRecording::Replay() const {
     }
 }
 
-#define RECORD_BY_VALUE(name, parameters, arguments) \
-    decltype(name) __real_##name; \
-    void __wrap_##name parameters { Make([=] { __real_##name arguments; }); }
+#define RECORD_BY_VALUE(name, parameters, arguments)                                                                   \
+    decltype(name) __real_##name;                                                                                      \
+    void __wrap_##name parameters {                                                                                    \
+        Make([=] { __real_##name arguments; });                                                                        \
+    }
 
 extern "C" {
 
@@ -50,7 +52,9 @@ RECORD_BY_VALUE(glBindBufferBase, (GLenum a, GLuint b, GLuint c), (a, b, c))
 RECORD_BY_VALUE(glBindFramebuffer, (GLenum a, GLuint b), (a, b))
 RECORD_BY_VALUE(glBindTexture, (GLenum a, GLuint b), (a, b))
 RECORD_BY_VALUE(glBindVertexArray, (GLuint a), (a))
-RECORD_BY_VALUE(glBlitFramebuffer, (GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield i, GLenum j), (a, b, c, d, e, f, g, h, i, j))
+RECORD_BY_VALUE(glBlitFramebuffer,
+                (GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield i, GLenum j),
+                (a, b, c, d, e, f, g, h, i, j))
 RECORD_BY_VALUE(glClear, (GLbitfield a), (a))
 RECORD_BY_VALUE(glClearColor, (GLfloat a, GLfloat b, GLfloat c, GLfloat d), (a, b, c, d))
 RECORD_BY_VALUE(glDepthMask, (GLboolean a), (a))
@@ -66,7 +70,8 @@ RECORD_BY_VALUE(glViewport, (GLint a, GLint b, GLsizei c, GLsizei d), (a, b, c, 
 
 decltype(glBufferData) __real_glBufferData;
 void __wrap_glBufferData(GLenum target, GLsizeiptr size, const void* bytes, GLenum usage) {
-    MakeWith(static_cast<const char*>(bytes), size, [=](const char* data) { __real_glBufferData(target, size, data, usage); });
+    MakeWith(static_cast<const char*>(bytes), size,
+             [=](const char* data) { __real_glBufferData(target, size, data, usage); });
 }
 
 decltype(glUniform4fv) __real_glUniform4fv;
@@ -76,7 +81,8 @@ void __wrap_glUniform4fv(GLint location, GLsizei count, const GLfloat* values) {
 
 decltype(glUniformMatrix4fv) __real_glUniformMatrix4fv;
 void __wrap_glUniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat* values) {
-    MakeWith(values, 16 * count, [=](const GLfloat* data) { __real_glUniformMatrix4fv(location, count, transpose, data); });
+    MakeWith(values, 16 * count,
+             [=](const GLfloat* data) { __real_glUniformMatrix4fv(location, count, transpose, data); });
 }
 
 } // extern "C"

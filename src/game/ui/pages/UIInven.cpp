@@ -41,34 +41,36 @@ void UIInven::OnItem(SceneObject* row) {
 }
 
 void UIInven::OnItemSell() {
-    Client::Instance->SendItemSell(selectItemUID_, WaitForAnswer([page = Ref(this), uid = selectItemUID_](const auto& res) {
-        Client& client = *Client::Instance;
-        std::erase_if(client.GameData.Items, [uid](const ItemData& item) { return item.UID == uid; });
-        client.SetGold(res.Gold);
-        if (page) {
-            page->RemoveRow(uid);
-        }
-        client.UpdateGameValue();
-        UISound::Play("Sell");
-    }));
+    Client::Instance->SendItemSell(
+        selectItemUID_, WaitForAnswer([page = Ref(this), uid = selectItemUID_](const auto& res) {
+            Client& client = *Client::Instance;
+            std::erase_if(client.GameData.Items, [uid](const ItemData& item) { return item.UID == uid; });
+            client.SetGold(res.Gold);
+            if (page) {
+                page->RemoveRow(uid);
+            }
+            client.UpdateGameValue();
+            UISound::Play("Sell");
+        }));
 }
 
 void UIInven::OnItemUpgrade() {
     if (selectItemUID_ == 0) {
         return;
     }
-    Client::Instance->SendItemUpgrade(selectItemUID_, WaitForAnswer([page = Ref(this), uid = selectItemUID_](const auto& res) {
-        Client& client = *Client::Instance;
-        if (ItemData* item = client.GetItem(uid)) {
-            ++item->Level;
-        }
-        client.SetGold(res.Gold);
-        client.UpdateGameValue();
-        UISound::Play("Upgrade");
-        if (page) {
-            page->Redraw();
-        }
-    }));
+    Client::Instance->SendItemUpgrade(selectItemUID_,
+                                      WaitForAnswer([page = Ref(this), uid = selectItemUID_](const auto& res) {
+                                          Client& client = *Client::Instance;
+                                          if (ItemData* item = client.GetItem(uid)) {
+                                              ++item->Level;
+                                          }
+                                          client.SetGold(res.Gold);
+                                          client.UpdateGameValue();
+                                          UISound::Play("Upgrade");
+                                          if (page) {
+                                              page->Redraw();
+                                          }
+                                      }));
 }
 
 void UIInven::OnItemEquip() {
@@ -76,16 +78,17 @@ void UIInven::OnItemEquip() {
         return;
     }
     Client::Instance->SendItemEquip(selectItemUID_, WaitForAnswer([page = Ref(this)](const auto& res) {
-        for (const auto& [uid, slot] : {std::pair(res.ItemA, res.SlotA), std::pair(res.ItemB, res.SlotB)}) {
-            if (ItemData* item = Client::Instance->GetItem(uid)) {
-                item->Slot = slot;
-            }
-        }
-        UISound::Play("Equip");
-        if (page) {
-            page->Redraw();
-        }
-    }));
+                                        for (const auto& [uid, slot] :
+                                             {std::pair(res.ItemA, res.SlotA), std::pair(res.ItemB, res.SlotB)}) {
+                                            if (ItemData* item = Client::Instance->GetItem(uid)) {
+                                                item->Slot = slot;
+                                            }
+                                        }
+                                        UISound::Play("Equip");
+                                        if (page) {
+                                            page->Redraw();
+                                        }
+                                    }));
 }
 
 void UIInven::OnCreate() {
@@ -120,7 +123,9 @@ void UIInven::BuildRows() {
     }
     Util::ObjectFunc::DeactiveAndDestroyAllChild(ItemList);
     std::vector<ItemData>& items = Client::Instance->GameData.Items;
-    std::ranges::sort(items, [](const ItemData& a, const ItemData& b) { return std::tie(a.ID, a.Level, b.UID) < std::tie(b.ID, b.Level, a.UID); });
+    std::ranges::sort(items, [](const ItemData& a, const ItemData& b) {
+        return std::tie(a.ID, a.Level, b.UID) < std::tie(b.ID, b.Level, a.UID);
+    });
     for (const ItemData& item : items) {
         UIListItem::Add(Util::ObjectFunc::AddChild(ItemList, ItemListItem))->ID = item.UID;
     }

@@ -12,7 +12,8 @@ namespace {
 
 /// With the numbers that `Settings::Language` stores.
 constexpr std::pair<std::string_view, int> Offered[] = {
-    {"English", 10}, {"Japanese", 22}, {"Korean", 23}, {"French", 14}, {"German", 15}, {"Spanish", 34}, {"Italian", 21}, {"Vietnamese", 39}, {"Indonesian", 20},
+    {"English", 10}, {"Japanese", 22}, {"Korean", 23},     {"French", 14},     {"German", 15},
+    {"Spanish", 34}, {"Italian", 21},  {"Vietnamese", 39}, {"Indonesian", 20},
 };
 
 } // namespace
@@ -42,7 +43,8 @@ void UILanguage::OnFirstFrame() {
     SelectLangID = Client::Instance->Settings.Language;
     for (const auto& [name, number] : Offered) {
         if (SceneObject* row = Util::ObjectFunc::AddChild(List, ListItem)) {
-            GameUtil::SetText(Util::ObjectFunc::FindGameObjectsInGameObject(row, "Text"), GameUtil::GetString(Format("Lang_{0}", name)));
+            GameUtil::SetText(Util::ObjectFunc::FindGameObjectsInGameObject(row, "Text"),
+                              GameUtil::GetString(Format("Lang_{0}", name)));
             UIListItem::Add(row)->ID = number;
         }
     }

@@ -12,11 +12,12 @@ namespace Valdrenne::Game {
 namespace {
 
 void Confirm(std::string_view questionKey, std::function<void()> onYes) {
-    UIMessageBox::Show(UIMessageBox::ShowType::YesNo, GameUtil::GetString(questionKey), [onYes = std::move(onYes)](UIMessageBox::RetType answer) {
-        if (answer == UIMessageBox::RetType::Yes) {
-            onYes();
-        }
-    });
+    UIMessageBox::Show(UIMessageBox::ShowType::YesNo, GameUtil::GetString(questionKey),
+                       [onYes = std::move(onYes)](UIMessageBox::RetType answer) {
+                           if (answer == UIMessageBox::RetType::Yes) {
+                               onYes();
+                           }
+                       });
 }
 
 constexpr auto RestartWithRecord = [](const auto& res) {
@@ -36,7 +37,8 @@ void UISave::Describe(TypeBuilder<UISave>& type) {
 
 std::string UISave::GetAgeText(std::int64_t ticks) {
     constexpr std::int64_t Minute = 60 * Clock::TicksPerSecond;
-    constexpr std::pair<std::int64_t, std::string_view> Units[] = {{24 * 60 * Minute, "save_day"}, {60 * Minute, "save_hour"}, {Minute, "save_min"}};
+    constexpr std::pair<std::int64_t, std::string_view> Units[] = {
+        {24 * 60 * Minute, "save_day"}, {60 * Minute, "save_hour"}, {Minute, "save_min"}};
     for (const auto& [length, key] : Units) {
         if (ticks >= length) {
             return Format(GameUtil::GetString(key), ticks / length);
@@ -63,10 +65,10 @@ void UISave::OnLoad() {
 void UISave::OnSave() {
     Confirm("savegame", [page = Ref(this), slot = SelectNum] {
         Client::Instance->SendSaveGame(slot, WaitForAnswer([page](const auto&) {
-            if (page) {
-                page->RequestSummaries();
-            }
-        }));
+                                           if (page) {
+                                               page->RequestSummaries();
+                                           }
+                                       }));
     });
 }
 
@@ -98,7 +100,10 @@ void UISave::FillRow(int slot, const std::optional<SaveGameData>& summary) {
     UIListItem* row = UIListItem::Find(File, [slot](const UIListItem& tag) { return tag.ID == slot; });
     if (row && summary) {
         row->LongID = summary->Level;
-        GameUtil::SetText(row->Object()->FindInTree("Text"), summary->Level == 0 ? GameUtil::GetString("save_file_no") : Format("{0}\nLv {1}", GetAgeText(summary->DateTimeSpan), summary->Level));
+        GameUtil::SetText(row->Object()->FindInTree("Text"),
+                          summary->Level == 0
+                              ? GameUtil::GetString("save_file_no")
+                              : Format("{0}\nLv {1}", GetAgeText(summary->DateTimeSpan), summary->Level));
     }
 }
 

@@ -52,7 +52,8 @@ void UISkill::Describe(TypeBuilder<UISkill>& type) {
 }
 
 Vector2 UISkill::GetSkillPos(int x, int y) {
-    return {static_cast<float>(x) * SkillTreeGridSize + SkillTreePaddingSize, -static_cast<float>(y) * SkillTreeGridSize - SkillTreePaddingSize};
+    return {static_cast<float>(x) * SkillTreeGridSize + SkillTreePaddingSize,
+            -static_cast<float>(y) * SkillTreeGridSize - SkillTreePaddingSize};
 }
 
 void UISkill::OnSkill(SceneObject* row) {
@@ -68,22 +69,24 @@ void UISkill::OnSkillUnlock() {
     if (SelectSkillID == 0) {
         return;
     }
-    Client::Instance->SendSkillUnlock(SelectSkillID, WaitForAnswer([page = Ref(this), id = SelectSkillID](const auto& res) {
-        UISound::Play("Unlock");
-        Client::Instance->GetSkill(id)->Lock = 0;
-        TakePurchase(page, res.Gem);
-    }));
+    Client::Instance->SendSkillUnlock(SelectSkillID,
+                                      WaitForAnswer([page = Ref(this), id = SelectSkillID](const auto& res) {
+                                          UISound::Play("Unlock");
+                                          Client::Instance->GetSkill(id)->Lock = 0;
+                                          TakePurchase(page, res.Gem);
+                                      }));
 }
 
 void UISkill::OnSkillUpgrade() {
     if (SelectSkillID == 0) {
         return;
     }
-    Client::Instance->SendSkilUpgradel(SelectSkillID, WaitForAnswer([page = Ref(this), id = SelectSkillID](const auto& res) {
-        UISound::Play("Upgrade");
-        ++Client::Instance->GetSkill(id)->Level;
-        TakePurchase(page, res.Gem);
-    }));
+    Client::Instance->SendSkilUpgradel(SelectSkillID,
+                                       WaitForAnswer([page = Ref(this), id = SelectSkillID](const auto& res) {
+                                           UISound::Play("Upgrade");
+                                           ++Client::Instance->GetSkill(id)->Level;
+                                           TakePurchase(page, res.Gem);
+                                       }));
 }
 
 void UISkill::OnSkillUse() {
@@ -125,17 +128,18 @@ void UISkill::OnDisable() {
 
 void UISkill::SetSkillUse(Ref<UISkill> page, int id, SlotID slot) {
     Client::Instance->SendSkillUse(id, slot, WaitForAnswer([page](const auto& res) {
-        UISound::Play("Use");
-        for (const auto& [moved, place] : {std::pair(res.SkillA, res.SlotA), std::pair(res.SkillB, res.SlotB)}) {
-            if (SkillData* skill = Client::Instance->GetSkill(moved)) {
-                skill->Slot = place;
-            }
-        }
-        if (page) {
-            page->UpdateUISkill();
-            page->UpdateSkillListItems();
-        }
-    }));
+                                       UISound::Play("Use");
+                                       for (const auto& [moved, place] :
+                                            {std::pair(res.SkillA, res.SlotA), std::pair(res.SkillB, res.SlotB)}) {
+                                           if (SkillData* skill = Client::Instance->GetSkill(moved)) {
+                                               skill->Slot = place;
+                                           }
+                                       }
+                                       if (page) {
+                                           page->UpdateUISkill();
+                                           page->UpdateSkillListItems();
+                                       }
+                                   }));
 }
 
 void UISkill::TakePurchase(UISkill* page, int gemsLeft) {
@@ -162,7 +166,8 @@ void UISkill::UpdateUISkill() {
     const bool locked = skill->Lock != 0;
     const int unlockPrice = GameUtil::GetUnlockPrice(*skill);
     GameUtil::SetActive(SkillUnlock, locked && kind->Price > 0);
-    GameUtil::SetButtonEnable(SkillUnlock, client.Level() >= kind->LockLevel && client.Gem() >= unlockPrice && !parentLocked);
+    GameUtil::SetButtonEnable(SkillUnlock,
+                              client.Level() >= kind->LockLevel && client.Gem() >= unlockPrice && !parentLocked);
     GameUtil::SetText(SkillUnlockPriceValue, Format("{0:N0}", unlockPrice), PriceColor(client.Gem() >= unlockPrice));
 
     const int upgradePrice = GameUtil::GetUpgradePrice(*skill);
@@ -180,7 +185,8 @@ void UISkill::UpdateSkillList() {
     Util::ObjectFunc::DeactiveAndDestroyAllChild(SkillList);
     // From the bottom up, so that each skill covers the lines that its children draw towards it.
     TableSkill::Rows kinds = Tables::Instance().TableSkill.Values();
-    std::ranges::sort(kinds, [](const auto& a, const auto& b) { return std::tie(b->Y, a->ID) < std::tie(a->Y, b->ID); });
+    std::ranges::sort(kinds,
+                      [](const auto& a, const auto& b) { return std::tie(b->Y, a->ID) < std::tie(a->Y, b->ID); });
     for (const TableSkill::Row& kind : kinds) {
         SceneObject* row = Util::ObjectFunc::AddChild(SkillList, SkillListItem);
         if (Client::Instance->GetSkill(kind->ID)) {
@@ -217,7 +223,8 @@ void UISkill::UpdateSkillListItem(const UIListItem& row) const {
     GameUtil::SetText(view.FindInTree("UseNum"), static_cast<int>(skill->Slot) - static_cast<int>(SlotID::Attack1) + 1);
     GameUtil::SetActive(view.FindInTree("Select"), skill->ID == SelectSkillID);
     GameUtil::SetActive(view.FindInTree("Lock"), skill->Lock != 0);
-    GameUtil::SetText(view.FindInTree("LockLevel"), client.Level() < kind->LockLevel ? Format("Lv {0}", kind->LockLevel) : "");
+    GameUtil::SetText(view.FindInTree("LockLevel"),
+                      client.Level() < kind->LockLevel ? Format("Lv {0}", kind->LockLevel) : "");
 }
 
 void UISkill::UpdateSkillTreeRectSize() {

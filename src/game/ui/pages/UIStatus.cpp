@@ -19,7 +19,8 @@ void UIStatus::Describe(TypeBuilder<UIStatus>& type) {
 
 void UIStatus::OnUpgradeStatus(SceneObject* button) {
     if (const UIListItem* row = UIListItem::Get(button)) {
-        Client::Instance->SendLevelUpgrade(row->ID, WaitForAnswer([page = Ref(this)](const auto& res) { TakeStatus(page, *res.Status); }));
+        Client::Instance->SendLevelUpgrade(
+            row->ID, WaitForAnswer([page = Ref(this)](const auto& res) { TakeStatus(page, *res.Status); }));
     }
 }
 
@@ -85,7 +86,8 @@ void UIStatus::BuildRows() {
 void UIStatus::DrawValues() {
     Client& client = *Client::Instance;
     GameUtil::SetText(LevelValue, client.Level());
-    GameUtil::SetText(ExpValue, client.ExpNext() > 0 ? Format("{0}/{1}", client.Exp(), client.ExpNext()) : GameUtil::GetString("max", "Max"));
+    GameUtil::SetText(ExpValue, client.ExpNext() > 0 ? Format("{0}/{1}", client.Exp(), client.ExpNext())
+                                                     : GameUtil::GetString("max", "Max"));
     GameUtil::SetSliderValue(ExpSlide, client.ExpSlider());
     GameUtil::SetText(StatusPointsValue, client.StatusPoint());
 
@@ -109,7 +111,8 @@ void UIStatus::DrawRows() {
         if (invested) {
             GameUtil::SetText(row->Object()->FindInTree("Name"), GameUtil::GetString(status->Name));
             GameUtil::SetText(row->Object()->FindInTree("Level"), invested->Level);
-            GameUtil::SetButtonEnable(row->Object()->FindInTree("Upgrade"), invested->Level < status->Level && client.StatusPoint() > 0);
+            GameUtil::SetButtonEnable(row->Object()->FindInTree("Upgrade"),
+                                      invested->Level < status->Level && client.StatusPoint() > 0);
         }
     }
 }

@@ -19,11 +19,12 @@ void UISuggestionsPopup::OnSend() {
         return;
     }
     Client::Instance->SendSuggestions(text, WaitForAnswer([page = Ref(this)](const auto&) {
-        UIMessageBox::Show(UIMessageBox::ShowType::OK, GameUtil::GetString("suggestions_ok"));
-        if (page) {
-            page->OnClose();
-        }
-    }));
+                                          UIMessageBox::Show(UIMessageBox::ShowType::OK,
+                                                             GameUtil::GetString("suggestions_ok"));
+                                          if (page) {
+                                              page->OnClose();
+                                          }
+                                      }));
 }
 
 void UISuggestionsPopup::OnClose() {
