@@ -1,23 +1,11 @@
 #include "game/rules/GameInput.h"
 
 #include "engine/input/Input.h"
-#include "game/actor/Actor.h"
 #include "game/client/Client.h"
 #include "game/rules/GameEvent.h"
-#include "game/stage/GamePlay.h"
+#include "game/stage/OrderHero.h"
 
 namespace Valdrenne::Game {
-namespace {
-
-/// An order is dropped unless a stage is being played.
-template <class... Args>
-void OrderHero(void (Actor::*order)(Args...), Args... args) {
-    if (const GamePlay* play = GamePlay::Instance; play && play->Playing && play->Hero) {
-        std::invoke(order, *play->Hero, args...);
-    }
-}
-
-} // namespace
 
 void GameInput::Describe(TypeBuilder<GameInput>& type) {
     type.Method("OnEsc", &GameInput::OnEsc);

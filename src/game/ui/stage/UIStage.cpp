@@ -1,8 +1,7 @@
 #include "game/ui/stage/UIStage.h"
 
-#include "game/actor/Actor.h"
 #include "game/client/Client.h"
-#include "game/stage/GamePlay.h"
+#include "game/stage/OrderHero.h"
 #include "game/ui/GamePage.h"
 #include "game/ui/UIPanels.h"
 #include "game/ui/Widgets.h"
@@ -12,14 +11,6 @@
 namespace Valdrenne::Game {
 
 namespace {
-
-template <class... Arguments>
-void CommandHero(void (Actor::*command)(Arguments...), Arguments... arguments) {
-    const GamePlay* play = GamePlay::Instance;
-    if (play && play->Playing && play->Hero) {
-        (play->Hero.Get()->*command)(arguments...);
-    }
-}
 
 void ShowGauge(SceneObject* gauge, float (GamePlay::*value)() const, bool animate) {
     if (const GamePlay* play = GamePlay::Instance) {
@@ -63,35 +54,35 @@ void UIStage::ShowTips() {
 }
 
 void UIStage::OnMoveDrag(Vector2 move) {
-    CommandHero(&Actor::JoystickDrag, move);
+    OrderHero(&Actor::JoystickDrag, move);
 }
 
 void UIStage::OnMoveUp() {
-    CommandHero(&Actor::JoystickUp);
+    OrderHero(&Actor::JoystickUp);
 }
 
 void UIStage::OnAttack1() {
-    CommandHero(&Actor::Attack1);
+    OrderHero(&Actor::Attack1);
 }
 
 void UIStage::OnAttack2() {
-    CommandHero(&Actor::Attack2);
+    OrderHero(&Actor::Attack2);
 }
 
 void UIStage::OnAttack3() {
-    CommandHero(&Actor::Attack3);
+    OrderHero(&Actor::Attack3);
 }
 
 void UIStage::OnGuardOn() {
-    CommandHero(&Actor::GuardOn);
+    OrderHero(&Actor::GuardOn);
 }
 
 void UIStage::OnGuardOff() {
-    CommandHero(&Actor::GuardOff);
+    OrderHero(&Actor::GuardOff);
 }
 
 void UIStage::OnDodge() {
-    CommandHero(&Actor::Dodge);
+    OrderHero(&Actor::Dodge);
 }
 
 void UIStage::OnMenu() {
