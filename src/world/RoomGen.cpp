@@ -68,22 +68,20 @@ void RoomGen::Generate() {
     SeedGenerators(Seed);
 
     SceneObject* tiles = GetChild(Object(), "Tiles");
-    GenGrid(GetChild(tiles, "Floor"), Preset->Floor, 0.0f, Preset->FloorRotate);
+    GenFloor(GetChild(tiles, "Floor"));
     for (const DirType dir : Sides) {
         if (!CheckDir(dir)) {
             continue;
         }
         SceneObject* group = GetSideGroup("Wall", dir);
-        GenRun(group, Preset->Wall, dir, 0.0f, Cells::Unpinned);
-        GenRun(group, Preset->Door, dir, 0.0f, Cells::Pinned);
-        for (int storey = 1; storey < Step; ++storey) {
-            GenRun(group, Preset->Window, dir, Height() * static_cast<float>(storey));
-        }
-        GenRun(group, Preset->Top, dir, Height() * static_cast<float>(Step));
+        GenWall(group, dir);
+        GenDoor(group, dir);
+        GenWindow(group, dir);
+        GenTop(group, dir);
     }
     for (const DirType dir : Sides) {
         if (CheckDir(dir) && !Preset->Bottom.empty()) {
-            GenRun(GetSideGroup("Bottom", dir), Preset->Bottom, dir, 0.0f);
+            GenBottom(GetSideGroup("Bottom", dir), dir);
         }
     }
     GenRoof(GetChild(tiles, "Roof"), Preset.get());
@@ -99,6 +97,32 @@ void RoomGen::GenRoof(SceneObject* parent, const RoomGenPreset* preset) {
     if (parent && preset) {
         GenGrid(parent, preset->Roof, Height() * static_cast<float>(Step), preset->RoofRotate);
     }
+}
+
+void RoomGen::GenFloor(SceneObject* parent) {
+    GenGrid(parent, Preset->Floor, 0.0f, Preset->FloorRotate);
+}
+
+void RoomGen::GenWall(SceneObject* parent, DirType dir) {
+    GenRun(parent, Preset->Wall, dir, 0.0f, Cells::Unpinned);
+}
+
+void RoomGen::GenDoor(SceneObject* parent, DirType dir) {
+    GenRun(parent, Preset->Door, dir, 0.0f, Cells::Pinned);
+}
+
+void RoomGen::GenWindow(SceneObject* parent, DirType dir) {
+    for (int storey = 1; storey < Step; ++storey) {
+        GenRun(parent, Preset->Window, dir, Height() * static_cast<float>(storey));
+    }
+}
+
+void RoomGen::GenTop(SceneObject* parent, DirType dir) {
+    GenRun(parent, Preset->Top, dir, Height() * static_cast<float>(Step));
+}
+
+void RoomGen::GenBottom(SceneObject* parent, DirType dir) {
+    GenRun(parent, Preset->Bottom, dir, 0.0f);
 }
 
 void RoomGen::GenGrid(SceneObject* parent, const TemplateList& pieces, float height, bool rotate) {

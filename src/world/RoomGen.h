@@ -68,6 +68,12 @@ private:
     /// Which cells of a side a kind of piece takes.
     enum class Cells { All, Pinned, Unpinned };
 
+    void GenFloor(SceneObject* parent);
+    void GenWall(SceneObject* parent, DirType dir);
+    void GenDoor(SceneObject* parent, DirType dir);
+    void GenWindow(SceneObject* parent, DirType dir);
+    void GenTop(SceneObject* parent, DirType dir);
+    void GenBottom(SceneObject* parent, DirType dir);
     void GenGrid(SceneObject* parent, const TemplateList& pieces, float height, bool rotate);
     void GenRun(SceneObject* parent, const TemplateList& pieces, DirType dir, float height, Cells cells = Cells::All);
     /// The group for one side, such as "WallNegX", which fades as a whole when it hides the hero.
