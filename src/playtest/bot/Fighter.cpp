@@ -53,6 +53,19 @@ std::optional<Intent> Fighter::Defend(const Actor& hero, std::span<Actor* const>
         const bool dodges = *wait < DodgeLead && hero.Stamina >= GameValue::NeedStaminaDodge;
         return Intent{.Move = away, .Tap = dodges ? std::optional(Gamepad::Dodge) : std::nullopt};
     }
+    return DefendAgainstShots(hero);
+}
+
+std::optional<Intent> Fighter::DefendAgainstShots(const Actor& hero) {
+    for (const Senses::Shot& shot : Senses::IncomingShots(hero)) {
+        if (!noticedShots_.contains(shot.BulletID)) {
+            noticedShots_[shot.BulletID] = random_.Value() < NoticeChance;
+        }
+        if (noticedShots_[shot.BulletID] && shot.Seconds < LongestLead) {
+            const bool facing = Dot(hero.Object()->Forward(), shot.Direction) < GameValue::AngleGuard;
+            return facing ? Intent{.Guard = true} : Intent{.Move = Cross(Vector3::Up, shot.Direction)};
+        }
+    }
     return std::nullopt;
 }
 

@@ -23,9 +23,11 @@ private:
     };
 
     float LeadFor(const Game::Actor& foe);
+    std::optional<Intent> DefendAgainstShots(const Game::Actor& hero);
 
     RandomGenerator random_{1}; ///< Its own, so that the bot leaves the game's draws alone.
     std::vector<Threat> threats_;
+    std::map<int, bool> noticedShots_; ///< By bullet id.
     DelayTimeGame nextTap_;
     bool resting_ = false;
 };

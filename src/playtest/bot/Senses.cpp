@@ -4,6 +4,8 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "game/actor/action/ActorActionPlayableTrack.h"
+#include "engine/scene/Scene.h"
+#include "game/actor/weapon/Projectile.h"
 #include "game/stage/TrapActor.h"
 
 #include <ranges>
@@ -14,6 +16,7 @@ namespace {
 using namespace Game;
 
 constexpr float CornerReached = 0.3f;
+constexpr float HeroRadius = 0.7f;
 constexpr float TrapRadius = 2.4f;
 constexpr float TrapCrossingSeconds = 1.1f;
 
@@ -65,6 +68,23 @@ std::optional<float> TimeToBlow(const Actor& actor) {
         }
     }
     return soonest;
+}
+
+std::vector<Shot> IncomingShots(const Actor& hero) {
+    std::vector<Shot> shots;
+    for (const SceneObject* object : Scene::Root().Children()) {
+        const auto* bullet = object->GetComponent<Projectile>();
+        if (!bullet || bullet->Shooter == &hero || bullet->Speed <= 0) {
+            continue;
+        }
+        const Vector3 direction = XZN(object->Forward());
+        const Vector3 toHero = XZ(hero.Pos() - object->Position());
+        const float ahead = Dot(toHero, direction);
+        if (ahead > 0 && (toHero - direction * ahead).Length() < bullet->Size + HeroRadius) {
+            shots.push_back({bullet->BulletID, direction, (ahead - bullet->Size - HeroRadius) / bullet->Speed});
+        }
+    }
+    return shots;
 }
 
 bool LeadsIntoTrap(Vector3 from, Vector3 direction) {
