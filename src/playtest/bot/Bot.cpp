@@ -3,6 +3,7 @@
 #include "engine/behaviour/BehaviourTreeOwner.h"
 #include "engine/scene/Scene.h"
 #include "game/actor/RefList.h"
+#include "game/actor/weapon/Weapon.h"
 #include "game/stage/BuffObject.h"
 #include "game/stage/DoorEnd.h"
 #include "game/stage/DropItem.h"
@@ -42,6 +43,12 @@ bool IsWanted(const Component* thing, const Actor& hero) {
     }
     const auto* chest = dynamic_cast<const TreasureBox*>(thing);
     return chest && !chest->Opened;
+}
+
+/// The least remote foe is fought first. A shooter counts as nearer than it is, since it will not come by itself.
+float Remoteness(const Actor& foe, const Actor& hero) {
+    const bool shoots = foe.Weapon && foe.Weapon->AttackType == WeaponAttackType::Shoot;
+    return Senses::Gap(foe.Pos(), hero.Pos()) * (shoots ? 0.5f : 1);
 }
 
 /// Infinite for what is out of reach, or too far to be worth planning for.
@@ -90,8 +97,7 @@ Intent Bot::Decide(const Actor& hero) {
     }
     if (!foes.empty()) {
         level_.Errand = {};
-        const Actor& foe =
-            *std::ranges::min(foes, {}, [&](const Actor* other) { return Senses::Gap(other->Pos(), hero.Pos()); });
+        const Actor& foe = *std::ranges::min(foes, {}, [&](const Actor* other) { return Remoteness(*other, hero); });
         return fighter_.Attack(hero, foe.Pos(), foe.IsBoss ? BossReach : MonsterReach, true);
     }
     if (const std::optional<Intent> errand = RunErrand(hero)) {
