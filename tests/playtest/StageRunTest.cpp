@@ -64,7 +64,8 @@ protected:
         Server::Player player = *store.LoadPlayer(account);
         player.Data.Exp = Rules::GetMaxExp(Tables::Instance());
         player.Data.Level = Rules::GetLevel(Tables::Instance(), player.Data.Exp);
-        player.Data.Items.at(0).Values = {{.Value = ValueType::Attack, .Base = 400}, {.Value = ValueType::HP, .Base = 50000}};
+        player.Data.Items.at(0).Values = {{.Value = ValueType::Attack, .Base = 400},
+                                          {.Value = ValueType::HP, .Base = 50000}};
         store.SavePlayer(account, player);
         Client::Instance->GameData = player.Data;
     }

@@ -2,9 +2,9 @@
 
 #include "base/math/Extentions.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/scene/Scene.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "game/actor/action/ActorActionPlayableTrack.h"
-#include "engine/scene/Scene.h"
 #include "game/actor/weapon/Projectile.h"
 #include "game/stage/TrapActor.h"
 

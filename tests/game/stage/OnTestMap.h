@@ -39,8 +39,11 @@ protected:
         const TableMap::Rows floors = tables.TableMap.Values();
         tables.TableMap.Clear();
         for (const TableMap::Row& floor : floors) {
-            tables.TableMap.Load("[{" + Format(R"("ID": {0}, "Level": {1}, "Map": "TestMap", "MonsterLevel": 1,
-                "RandomMonsterIDs": "1001", "RandomMonsterCount": {2})", floor->ID, floor->Level, RandomMonsters) + "}]");
+            tables.TableMap.Load("[{" +
+                                 Format(R"("ID": {0}, "Level": {1}, "Map": "TestMap", "MonsterLevel": 1,
+                "RandomMonsterIDs": "1001", "RandomMonsterCount": {2})",
+                                        floor->ID, floor->Level, RandomMonsters) +
+                                 "}]");
         }
         Client::Instance->GameData = Server::NewPlayer(tables, Random::Generator()).Data;
         Enter(1, 1);
