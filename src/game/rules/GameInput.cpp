@@ -41,6 +41,13 @@ void GameInput::OnDisable() {
     GetService<Input>().OnDeviceChange.Unsubscribe(this, &GameInput::OnDeviceChange);
 }
 
+void GameInput::OnFrame() {
+    const Actor* hero = GamePlay::Instance ? GamePlay::Instance->Hero.Get() : nullptr;
+    if (held_ != Vector2::Zero && hero && !hero->IsPlayingAction(true)) {
+        OrderHero(&Actor::JoystickDrag, held_);
+    }
+}
+
 void GameInput::OnDeviceChange(DeviceChange /*change*/) {
     GameEvent::OnEvent.Raise(GameEvent::Event::ChangeInputDevice);
 }
@@ -52,6 +59,7 @@ void GameInput::OnEsc() {
 }
 
 void GameInput::OnMove(Vector2 direction) {
+    held_ = direction;
     OrderHero(&Actor::JoystickDrag, direction);
 }
 

@@ -23,6 +23,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// Keys report only changes, so this renews a held direction after an attack has turned the hero or a scene has
+    /// stopped him.
+    void OnFrame() override;
     void OnDeviceChange(DeviceChange change);
 
     void OnEsc();
@@ -38,6 +41,8 @@ private:
     void OnMenuPrev() {}
     void OnMenuNext() {}
     void OnSelectItem(Vector2 /*direction*/) {}
+
+    Vector2 held_;
 };
 
 } // namespace Valdrenne::Game

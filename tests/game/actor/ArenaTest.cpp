@@ -5,6 +5,8 @@
 #include "game/actor/buff/ElementBuffs.h"
 #include "game/actor/buff/MonsterBuffs.h"
 #include "game/actor/weapon/Projectile.h"
+#include "game/rules/GameInput.h"
+#include "game/stage/GamePlay.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -185,6 +187,23 @@ TEST_F(ArenaTest, ThePressedComboLandsThreeBlowsAndTheSwordServesAfterAWave) {
     EXPECT_FLOAT_EQ(stamina - hero->Stamina, 15);
 }
 
+TEST_F(ArenaTest, AHeldKeyLetsAnAttackAimAndThenLeadsOn) {
+    Actor* hero = AddHero({}, 45);
+    const Actor* dummy = AddDummy(Swordsman, {1.2f, 0, -1.2f});
+    auto* play = CreateObject("GamePlay")->AddComponent<GamePlay>([](GamePlay& idle) { idle.SetEnabled(false); });
+    play->Playing = true;
+    play->Hero = hero;
+    GamePlay::Instance = play;
+    SceneObject* input = CreateObject("Input")->AddComponent<GameInput>()->Object();
+    RunFrames(2);
+
+    input->Send("OnMove", Vector2{0, 1});
+    input->Send("OnAttack1");
+    EXPECT_EQ(CountWounds(dummy, 0.4), 1);
+    RunSeconds(0.6);
+    EXPECT_LT(Angle(hero->Object()->Forward(), {1, 0, 1}), 2);
+}
+
 TEST_F(ArenaTest, WithoutStaminaTheHeroCanOnlyGuard) {
     SetSkill(SlotID::Attack2, Whirlwind);
     SetSkill(SlotID::Attack3, Lunge);
@@ -263,6 +282,25 @@ TEST_F(ArenaTest, AMonsterThatSeesTheHeroAlertsAMateWhoComesRoundTheWall) {
     EXPECT_TRUE(RunUntil([&] { return mate->HasTarget(); }, 0.5));
     EXPECT_TRUE(RunUntil([&] { return hero->HP < hero->MaxHP; }, 8));
     EXPECT_FALSE(stranger->HasTarget());
+}
+
+TEST_F(ArenaTest, AWoundedBossEntersHisSecondPhaseOnceAndFightsOn) {
+    for (const MonsterID id : {Warden}) {
+        SCOPED_TRACE(id);
+        RemoveActors();
+        Actor* hero = AddHero();
+        hero->HP = 10'000;
+        Actor* boss = AddMonster(id, {0, 0, 6});
+        const float attack = boss->Status.Attack;
+        boss->SubHP(boss->MaxHP * 0.3f);
+        EXPECT_FALSE(RunUntil([&] { return boss->BossPhase == 2; }, 6));
+
+        boss->SubHP(boss->MaxHP * 0.3f);
+        EXPECT_TRUE(RunUntil([&] { return boss->BossPhase == 2; }, 5));
+        EXPECT_GE(CountWounds(hero, 20), 3);
+        EXPECT_FLOAT_EQ(boss->Status.Attack, attack * 1.5f);
+        EXPECT_TRUE(RunUntil([&] { return boss->Status.NoParry != 0; }, 60)) << "the attack that only a dodge escapes";
+    }
 }
 
 TEST_F(ArenaTest, AnActorMayBeDestroyedAtAnyMomentOfAFight) {
