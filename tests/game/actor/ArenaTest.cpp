@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Valdrenne::Game {
 namespace {
 
@@ -230,6 +232,7 @@ TEST_F(ArenaTest, EveryAttackOfAMonsterLandsAfterAWindUp) {
         MonsterID Monster;
         const char* Action;
         float Reach;
+        float Nearest = 1;
     };
     const Case cases[] = {{Swordsman, "SwordsmanSlash", 2.2f},
                           {Swordsman, "SwordsmanChop", 2.2f},
@@ -237,9 +240,20 @@ TEST_F(ArenaTest, EveryAttackOfAMonsterLandsAfterAWindUp) {
                           {ShieldBearer, "ShieldBearerCharge", 2.2f},
                           {Archer, "ArcherShoot", 6.5f},
                           {Caster, "CasterBolt", 6.5f},
-                          {Caster, "CasterNova", 2.6f}};
+                          {Caster, "CasterNova", 2.6f},
+                          {Beast, "BeastBite", 2},
+                          {Beast, "BeastPounce", 4.4f},
+                          {Warden, "WardenSweep", 3.6f},
+                          {Warden, "WardenDoubleSweep", 3.6f},
+                          {Warden, "WardenSmash", 3.6f},
+                          {Warden, "WardenQuake", 3.6f},
+                          {Lich, "LichReap", 3.4f},
+                          {Lich, "LichNova", 3.4f},
+                          {Lich, "LichRift", 9},
+                          {Lich, "LichShards", 9, 3.4f},
+                          {Lich, "LichHail", 9, 3.4f}};
     for (const Case& test : cases) {
-        for (const float distance : {1.0f, test.Reach}) {
+        for (const float distance : {test.Nearest, test.Reach}) {
             SCOPED_TRACE(Format("{0} at {1}", test.Action, distance));
             RemoveActors();
             const Actor* hero = AddHero();
@@ -253,7 +267,7 @@ TEST_F(ArenaTest, EveryAttackOfAMonsterLandsAfterAWindUp) {
 }
 
 TEST_F(ArenaTest, EveryMonsterClosesInAndKeepsAttacking) {
-    for (const MonsterID id : {Swordsman, ShieldBearer, Archer, Caster}) {
+    for (const MonsterID id : {Swordsman, ShieldBearer, Archer, Beast, Caster, Warden, Lich}) {
         RemoveActors();
         Actor* hero = AddHero();
         hero->HP = 10'000;
@@ -269,6 +283,66 @@ TEST_F(ArenaTest, TheShieldBearerGuardsHisFrontBetweenAttacks) {
     hero->Attack1();
     EXPECT_EQ(CountWounds(bearer, 0.6), 1);
     EXPECT_LT(bearer->MaxHP - bearer->HP, hero->Status.Attack * 0.15f);
+}
+
+TEST_F(ArenaTest, ABossBelowHalfItsHPPausesOnceAndFightsOnStronger) {
+    for (const MonsterID id : {Warden, Lich}) {
+        SCOPED_TRACE(Format("boss {0}", static_cast<int>(id)));
+        RemoveActors();
+        Actor* hero = AddHero();
+        hero->HP = 10'000;
+        Actor* boss = AddMonster(id, {0, 0, 6});
+        RunFrames(2);
+        const float attack = boss->Status.Attack;
+        boss->HP = boss->MaxHP * 0.51f;
+        RunSeconds(5);
+        EXPECT_EQ(boss->BossPhase, 1);
+
+        boss->HP = boss->MaxHP * 0.49f;
+        ASSERT_TRUE(RunUntil([&] { return boss->BossPhase == 2; }, 4));
+        EXPECT_FALSE(RunUntil([&] { return boss->IsPlayingAction("Attack", false); }, 2));
+        EXPECT_GE(CountWounds(hero, 20), 3);
+        EXPECT_FLOAT_EQ(boss->Status.Attack, attack * 1.5f);
+    }
+}
+
+TEST_F(ArenaTest, ARainOfBlowsDoesNotKeepABossFromStrikingBack) {
+    for (const MonsterID id : {Warden, Lich}) {
+        RemoveActors();
+        Actor* hero = AddHero();
+        Actor* boss = AddMonster(id, {0, 0, 2});
+        hero->HP = boss->HP = 10'000;
+        const int wounds = CountWounds(hero, 15, [&] {
+            hero->Stamina = 100;
+            hero->Object()->SetPosition(boss->Pos() + boss->Object()->Forward() * 2);
+            hero->Attack1();
+        });
+        EXPECT_GE(wounds, 3) << "boss " << id;
+        EXPECT_LT(boss->HP, 9'900) << "boss " << id;
+    }
+}
+
+TEST_F(ArenaTest, OnlyABlowThatIsMarkedOnTheFloorBreaksTheGuard) {
+    const std::pair<MonsterID, const char*> cases[] = {{Warden, "EffectQuakeWarning"}, {Lich, "EffectIceNovaWarning"}};
+    for (const auto& [id, warning] : cases) {
+        RemoveActors();
+        Actor* hero = AddHero();
+        const Actor* boss = AddMonster(id, {0, 0, 2.5f});
+        RunFrames(2);
+        hero->GuardOn();
+        std::set<bool> met;
+        for (int frame = 0; frame < 90 * FrameRate && met.size() < 2; ++frame) {
+            hero->HP = hero->MaxHP;
+            hero->Object()->SetPosition(boss->Pos() + boss->Object()->Forward() * 2.5f);
+            hero->Object()->LookAt(boss->Pos());
+            if (CountWounds(hero, 0.01) > 0 && !hero->HavBuff<BuffCold>()) {
+                const bool warned = boss->Object()->FindInTree(warning) != nullptr;
+                EXPECT_EQ(hero->MaxHP - hero->HP > boss->Status.Attack * 0.5f, warned) << warning;
+                met.insert(warned);
+            }
+        }
+        EXPECT_EQ(met.size(), 2) << warning;
+    }
 }
 
 TEST_F(ArenaTest, AMonsterThatSeesTheHeroAlertsAMateWhoComesRoundTheWall) {
