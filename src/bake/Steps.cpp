@@ -8,6 +8,7 @@
 #include "bake/steps/AssetCheck.h"
 #include "bake/steps/FileSteps.h"
 #include "bake/steps/IconStep.h"
+#include "bake/steps/TableCheck.h"
 #include "game/Types.h"
 #include "world/Types.h"
 
@@ -32,6 +33,7 @@ std::vector<Step> ContentSteps() {
         {.Name = "Copy", .Version = 1, .Sources = "*", .Run = CopySource},
 
         {.Name = "Map", .Version = 1, .When = Stage::Compose, .Plan = PlanMaps, .Run = BakeMap},
+        {.Name = "TableCheck", .Version = 1, .When = Stage::Check, .Fingerprint = ListFiles, .Run = CheckTables},
         {.Name = "AssetCheck",
          .Version = 1,
          .When = Stage::Check,
