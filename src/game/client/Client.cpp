@@ -154,6 +154,8 @@ void Client::OnApplicationPause(bool paused) {
 
 void Client::StartSequence(Routine sequence) {
     sequence_.Stop();
+    LoadingProgress = nullptr; // It may have been in the middle of a load.
+    LoadingText.clear();
     sequence_ = StartRoutine(std::move(sequence));
 }
 

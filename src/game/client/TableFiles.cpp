@@ -6,6 +6,23 @@
 #include "game/client/Client.h"
 
 namespace Valdrenne::Game {
+namespace {
+
+/// Fills the tables from one text for each file. Returns the indices of those that the built-in file stood in for.
+std::vector<std::size_t> ReplaceTables(Client& client, const std::vector<std::string>& texts) {
+    Tables::Instance().Clear();
+    std::vector<std::size_t> failed;
+    for (std::size_t index = 0; index < client.TableNames.size(); ++index) {
+        const Client::TableName& file = client.TableNames[index];
+        if (!client.LoadTableFromText(file.Table, texts[index])) {
+            failed.push_back(index);
+            client.LoadTableFromAsset(file.Table, file.Name);
+        }
+    }
+    return failed;
+}
+
+} // namespace
 
 void Client::LoadTables() {
     Tables::Instance().Clear();
@@ -39,13 +56,14 @@ Routine Client::TablePatchProc() {
                                         [&texts](bool, const std::string& text) { texts.push_back(text); });
     }
 
-    Tables::Instance().Clear();
-    for (std::size_t index = 0; index < TableNames.size(); ++index) {
-        const TableName& file = TableNames[index];
-        if (!LoadTableFromText(file.Table, texts[index])) {
-            Util::Logger::Error(Format("{0} could not be patched; the built-in file is used.", file.Name));
-            LoadTableFromAsset(file.Table, file.Name);
-        }
+    const std::vector<std::size_t> failed = ReplaceTables(*this, texts);
+    for (const std::size_t index : failed) {
+        Util::Logger::Error(Format("{0} could not be patched; the built-in file is used.", TableNames[index].Name));
+        texts[index].clear();
+    }
+    // A file that broke off part of the way has left its first rows behind.
+    if (!failed.empty()) {
+        ReplaceTables(*this, texts);
     }
 }
 

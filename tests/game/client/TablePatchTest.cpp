@@ -61,5 +61,11 @@ TEST_F(TablePatchTest, TheBuiltInFileStandsInForOneThatFails) {
     EXPECT_EQ(log_.Errors().size(), 4U); // One for each file, and the reason why one cannot be parsed.
 }
 
+TEST_F(TablePatchTest, AFileThatBreaksOffLeavesNoneOfItsRows) {
+    files_["TableStringServer"] = R"([{"ID": "stray", "English": "Left behind"}, {"English": "No key"}])";
+    Patch();
+    EXPECT_FALSE(tables_.TableString.Get("stray"));
+}
+
 } // namespace
 } // namespace Valdrenne::Game
