@@ -61,9 +61,7 @@ void SetButtonEnable(UIButtonHold* button, bool enable) {
 }
 
 void SetButtonEnable(UIButtonCheck* button, bool enable) {
-    if (button) {
-        button->Enable = enable;
-    }
+    SetEnable(button, enable);
 }
 
 void SetButtonCheck(SceneObject* object, bool check) {

@@ -49,7 +49,7 @@ void ShowLoading(bool show);
 void SetButtonEnable(SceneObject* object, bool enable);
 void SetButtonEnable(UIButton* button, bool enable);
 void SetButtonEnable(UIButtonHold* button, bool enable);
-/// Leaves its look as it is.
+/// Switches the component itself, so pointers pass it by. Its look and its `Enable` stay as they are.
 void SetButtonEnable(UIButtonCheck* button, bool enable);
 
 void SetButtonCheck(SceneObject* object, bool check);
