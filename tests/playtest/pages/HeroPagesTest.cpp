@@ -31,7 +31,8 @@ protected:
 
     static std::string SkillRow(int id) {
         const std::vector<UIListItem*> rows = UIListItem::GetList(Find("Skill/SkillList"));
-        const auto row = std::ranges::find(rows, id, [](auto* tag) { return tag->template ObjAs<TableSkill::Row>()->ID; });
+        const auto row =
+            std::ranges::find(rows, id, [](auto* tag) { return tag->template ObjAs<TableSkill::Row>()->ID; });
         return Format("Skill/SkillList/[{0}]", row - rows.begin());
     }
 };

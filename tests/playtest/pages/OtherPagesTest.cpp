@@ -38,8 +38,8 @@ TEST_F(OtherPages, AGameIsSavedBegunAnewAndLoaded) {
 TEST_F(OtherPages, ASavesAgeIsToldInItsLargestWholeUnit) {
     Start({});
     const std::tuple<std::int64_t, std::string_view, int> cases[] = {
-        {-5, "save_now", 0},     {59, "save_now", 0},       {60, "save_min", 1},
-        {3599, "save_min", 59},  {3600, "save_hour", 1},    {86'399, "save_hour", 23},
+        {-5, "save_now", 0},     {59, "save_now", 0},        {60, "save_min", 1},
+        {3599, "save_min", 59},  {3600, "save_hour", 1},     {86'399, "save_hour", 23},
         {86'400, "save_day", 1}, {29 * 3600, "save_day", 1}, {400 * 86'400, "save_day", 400}};
     for (const auto& [seconds, key, count] : cases) {
         EXPECT_EQ(UISave::GetAgeText(seconds * Clock::TicksPerSecond), Format(GameUtil::GetString(key), count));

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Config.h"
+#include "engine/render/Renderer.h"
+#include "game/actor/Actor.h"
+#include "game/client/Launch.h"
+#include "game/stage/GamePlay.h"
+#include "game/ui/UIPanels.h"
+#include "server/LocalServer.h"
+
+#include <GLES3/gl3.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace Valdrenne::Bench {
+
+template <class Function>
+double Stopwatch(Function work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The whole game with its server, off screen, signed in as a developer so that nothing has to be tapped.
+class Session {
+public:
+    Session() : launch_({.DataDir = folder_}, Game::Launch::Display::Offscreen) {
+        Config::Current().Dev = true;
+        server_.emplace(Server::ServerOptions::FromConfig(folder_));
+        launch_.Start(Game::ServerAddress::Loopback(server_->Port()));
+        AwaitNewHero();
+        Game::UIPanels::Dev.Show(false);
+    }
+
+    ~Session() { std::filesystem::remove_all(folder_); }
+
+    void Step() {
+        clock_.Advance(1.0 / 60.0);
+        launch_.Runtime().RunFrame();
+        if (Game::Actor* hero = Hero()) {
+            hero->HP = hero->MaxHP = 1e6f;
+        }
+    }
+
+    void StepAndDraw() {
+        Step();
+        Engine::GetService<Engine::Renderer>().DrawFrame();
+        glFinish();
+    }
+
+    /// Gives the seconds of work that it took, which leaves out the sequences' fixed waits.
+    double AwaitNewHero() {
+        constexpr int MostFrames = 6000;
+        const Ref<Game::Actor> before = Hero();
+        double seconds = 0.0;
+        for (int frame = 0; !Hero() || Hero() == before; ++frame) {
+            if (frame == MostFrames) {
+                throw std::runtime_error("the stage did not start");
+            }
+            seconds += Stopwatch([this] { Step(); });
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return seconds;
+    }
+
+    /// Puts the hero there and lets the camera and the monsters arrive.
+    void Visit(Vector3 place) {
+        Hero()->Object()->SetPosition(place);
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            Game::UIPanels::Tips.Show(false);
+        }
+    }
+
+    static Game::Actor* Hero() { return Game::GamePlay::Instance ? Game::GamePlay::Instance->Hero.Get() : nullptr; }
+
+private:
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("valdrenne-bench-" + std::to_string(getpid()));
+    ManualClock clock_;
+    Game::Launch launch_;
+    std::optional<Server::LocalServer> server_;
+};
+
+} // namespace Valdrenne::Bench
