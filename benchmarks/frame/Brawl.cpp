@@ -14,7 +14,7 @@ double CostOfBrawl(int monsters) {
     constexpr int Seconds = 10;
     constexpr float GoldenAngle = 137.5f;
     constexpr float Endless = 1e6f;
-    constexpr std::array Kinds{Arena::Swordsman, Arena::ShieldBearer, Arena::Archer, Arena::Swordsman, Arena::Caster};
+    constexpr std::array Kinds{Arena::Swordsman, Arena::ShieldBearer, Arena::Archer, Arena::Beast, Arena::Caster};
 
     Arena arena;
     Game::Actor* hero = Arena::AddHero();

@@ -359,7 +359,7 @@ TEST_F(ArenaTest, AMonsterThatSeesTheHeroAlertsAMateWhoComesRoundTheWall) {
 }
 
 TEST_F(ArenaTest, AWoundedBossEntersHisSecondPhaseOnceAndFightsOn) {
-    for (const MonsterID id : {Warden}) {
+    for (const MonsterID id : {Warden, Lich}) {
         SCOPED_TRACE(id);
         RemoveActors();
         Actor* hero = AddHero();
