@@ -9,6 +9,8 @@ namespace {
 constexpr float SearchMargin = 1e-3f;
 /// Groups of this many leaves are paired exhaustively when balancing, which takes cubic time.
 constexpr int PairingLimit = 16;
+/// How many moves disorder the tree about as much as one new leaf.
+constexpr int MovesPerInsert = 12;
 
 btVector3 ToBullet(Vector3 v) {
     return {v.x, v.y, v.z};
@@ -33,6 +35,7 @@ struct BoundsTree::State {
     btDbvt Tree;
     btNodeStack Stack; ///< Kept between searches, which then allocate nothing.
     int InsertsSinceBalance = 0;
+    int MovesSinceBalance = 0; ///< Those that took a leaf beyond its slack.
 };
 
 BoundsTree::BoundsTree() : state_(std::make_unique<State>()) {}
@@ -52,13 +55,15 @@ void BoundsTree::Remove(Leaf leaf) {
 
 void BoundsTree::Move(Leaf leaf, const Bounds& bounds, float slack) {
     btDbvtVolume volume = ToBullet(bounds);
-    state_->Tree.update(leaf, volume, slack);
+    state_->MovesSinceBalance += state_->Tree.update(leaf, volume, slack) ? 1 : 0;
 }
 
 void BoundsTree::Balance() {
-    if (state_->InsertsSinceBalance > PairingLimit && state_->InsertsSinceBalance * 3 > state_->Tree.m_leaves) {
+    const int changes = state_->InsertsSinceBalance + state_->MovesSinceBalance / MovesPerInsert;
+    if (changes > PairingLimit && changes * 3 > state_->Tree.m_leaves) {
         state_->Tree.optimizeTopDown(PairingLimit);
         state_->InsertsSinceBalance = 0;
+        state_->MovesSinceBalance = 0;
     }
 }
 

@@ -25,7 +25,7 @@ public:
     /// The leaf is given `slack` on every side, so that most small moves leave the tree as it is.
     void Move(Leaf leaf, const Bounds& bounds, float slack);
 
-    /// Rebuilds the tree once it has grown by half: boxes inserted row by row leave it lopsided.
+    /// Rebuilds the tree once it has grown by half or its boxes have wandered: either leaves it lopsided.
     void Balance();
 
     /// Appends the items that `bounds` touches on its way along `motion`, in no particular order.

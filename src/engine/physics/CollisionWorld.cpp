@@ -38,6 +38,9 @@ std::span<const CollisionWorld::Piece* const> CollisionWorld::FindSolids(const B
     if ((layers.Bits & movingLayers_.Bits) != 0) {
         Tree(Group::Moving).Find(region, motion, candidates_);
     }
+    if (layers.Contains(Layer::Hit)) {
+        Tree(Group::Targets).Find(region, motion, candidates_);
+    }
 
     found_.clear();
     for (const std::uint32_t index : candidates_) {
@@ -96,9 +99,11 @@ void CollisionWorld::Place(Collider& collider) {
     }
 
     const bool moves = collider.IsCharacter() || !collider.pieces_.empty();
-    const Group group = collider.IsTrigger ? Group::Triggers : moves ? Group::Moving : Group::Still;
+    const Layer layer = collider.Object()->GetLayer();
+    const Group solidGroup = layer == Layer::Hit ? Group::Targets : moves ? Group::Moving : Group::Still;
+    const Group group = collider.IsTrigger ? Group::Triggers : solidGroup;
     if (group == Group::Moving) {
-        movingLayers_.Bits |= LayerMask(collider.Object()->GetLayer()).Bits;
+        movingLayers_.Bits |= LayerMask(layer).Bits;
     }
     if (collider.pieces_.size() == shapes_.size() && entries_[collider.pieces_.front()].Home == group) {
         for (std::size_t i = 0; i < shapes_.size(); ++i) {

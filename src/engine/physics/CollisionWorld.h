@@ -36,7 +36,8 @@ public:
 
 private:
     /// Scenery is kept apart from what moves, so that its tree stays balanced.
-    enum class Group { Still, Moving, Triggers };
+    /// `Targets` are the solids on the layer `Hit`, which walking never has to search.
+    enum class Group { Still, Moving, Targets, Triggers };
 
     struct Entry : Piece {
         Group Home = Group::Still;
@@ -60,7 +61,7 @@ private:
     std::vector<Visit> FindVisits();
     static void Announce(const Visit& visit, void (TriggerListener::*hook)(Collider*));
 
-    std::array<BoundsTree, 3> trees_;
+    std::array<BoundsTree, 4> trees_;
     LayerMask movingLayers_; ///< All on which a solid has ever moved. A line of sight is thus spared the crowd.
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> freeEntries_;
