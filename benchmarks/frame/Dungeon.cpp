@@ -6,6 +6,7 @@
 #include "frame/GlRecording.h"
 #include "frame/Session.h"
 #include "game/client/Client.h"
+#include "game/stage/DoorEnd.h"
 #include "game/stage/DungeonGenTile.h"
 
 #include <GLES3/gl3.h>
@@ -37,6 +38,10 @@ const Measurement BusiestView("frame", [](Report& report) {
     Client::Instance->LoadStage(map->ID, map->Level, false);
     report.AtMost("seconds of work to load " + map->Map + ", the largest map", game.AwaitNewHero(), 0.5);
 
+    // The tour passes the exit, which would end the floor under it.
+    for (DoorEnd* exit : Scene::FindComponents<DoorEnd>()) {
+        exit->SetEnabled(false);
+    }
     RenderStats most;
     Vector3 busiest;
     for (const DungeonGenTile* tile : Scene::FindComponents<DungeonGenTile>()) {

@@ -27,6 +27,7 @@ double Stopwatch(Function work) {
 class Session {
 public:
     Session() : launch_({.DataDir = folder_}, Game::Launch::Display::Offscreen) {
+        launch_.Window().SetWatched(false);
         Config::Current().Dev = true;
         server_.emplace(Server::ServerOptions::FromConfig(folder_));
         launch_.Start(Game::ServerAddress::Loopback(server_->Port()));
