@@ -1,4 +1,4 @@
-// A new player's way through the game, by the bot's hands alone. VALDRENNE_CAREER=SEED switches on the whole of it.
+// A new player's way through the game. VALDRENNE_CAREER=SEED switches on the whole of it.
 
 #include "base/Format.h"
 #include "base/Text.h"
