@@ -34,6 +34,7 @@ double ResidentMegabytes() {
 const Measurement BusiestView("frame", [](Report& report) {
     Log::SetConsoleLevel(Log::Level::Error);
     Session game;
+    report.AtMost("seconds from launch to the first frame", game.SecondsToFirstFrame, 1.0);
     const TableMap::Row map = LargestMap();
     Client::Instance->LoadStage(map->ID, map->Level, false);
     report.AtMost("seconds of work to load " + map->Map + ", the largest map", game.AwaitNewHero(), 0.5);

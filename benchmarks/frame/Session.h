@@ -31,6 +31,8 @@ public:
         Config::Current().Dev = true;
         server_.emplace(Server::ServerOptions::FromConfig(folder_));
         launch_.Start(Game::ServerAddress::Loopback(server_->Port()));
+        StepAndDraw();
+        SecondsToFirstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
         AwaitNewHero();
         Game::UIPanels::Dev.Show(false);
     }
@@ -51,7 +53,7 @@ public:
         glFinish();
     }
 
-    /// Gives the seconds of work that it took, which leaves out the sequences' fixed waits.
+    /// Gives the seconds of work up to the first picture, which leaves out the sequences' fixed waits.
     double AwaitNewHero() {
         constexpr int MostFrames = 6000;
         const Ref<Game::Actor> before = Hero();
@@ -63,7 +65,7 @@ public:
             seconds += Stopwatch([this] { Step(); });
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        return seconds;
+        return seconds + Stopwatch([this] { StepAndDraw(); });
     }
 
     /// Puts the hero there and lets the camera and the monsters arrive.
@@ -77,7 +79,10 @@ public:
 
     static Game::Actor* Hero() { return Game::GamePlay::Instance ? Game::GamePlay::Instance->Hero.Get() : nullptr; }
 
+    double SecondsToFirstFrame = 0.0;
+
 private:
+    std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
     std::filesystem::path folder_ =
         std::filesystem::temp_directory_path() / ("valdrenne-bench-" + std::to_string(getpid()));
     ManualClock clock_;

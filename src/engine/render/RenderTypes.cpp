@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Service.h"
 
 namespace Valdrenne::Engine {
 namespace {
@@ -18,8 +19,14 @@ std::shared_ptr<Asset> LoadTexture(const AssetFile& file) {
     return std::make_shared<Texture>(std::move(*pixels), true);
 }
 
+/// Keeps shaders from being released with a scene. Compiling one again stalls a frame, and the software driver does
+/// not give back all that it took the first time.
+struct LoadedShaders final : Service {
+    std::vector<std::shared_ptr<Shader>> Shaders;
+};
+
 std::shared_ptr<Asset> LoadShader(const AssetFile& file) {
-    return Shader::Parse(file.Bytes);
+    return GetService<LoadedShaders>().Shaders.emplace_back(Shader::Parse(file.Bytes));
 }
 
 } // namespace

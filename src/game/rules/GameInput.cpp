@@ -42,10 +42,7 @@ void GameInput::OnDisable() {
 }
 
 void GameInput::OnFrame() {
-    const Actor* hero = GamePlay::Instance ? GamePlay::Instance->Hero.Get() : nullptr;
-    if (held_ != Vector2::Zero && hero && !hero->IsPlayingAction(true)) {
-        OrderHero(&Actor::JoystickDrag, held_);
-    }
+    RenewHeldMove(held_);
 }
 
 void GameInput::OnDeviceChange(DeviceChange /*change*/) {

@@ -23,8 +23,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    /// Keys report only changes, so this renews a held direction after an attack has turned the hero or a scene has
-    /// stopped him.
     void OnFrame() override;
     void OnDeviceChange(DeviceChange change);
 
@@ -42,7 +40,7 @@ private:
     void OnMenuNext() {}
     void OnSelectItem(Vector2 /*direction*/) {}
 
-    Vector2 held_;
+    Vector2 held_; ///< Where the keys or the stick point.
 };
 
 } // namespace Valdrenne::Game

@@ -13,4 +13,13 @@ void OrderHero(void (Actor::*order)(Args...), Args... args) {
     }
 }
 
+/// Repeats a direction that the player is still holding. Keys and sticks report only changes, while an attack turns
+/// the hero and a boss's introduction stops him.
+inline void RenewHeldMove(Vector2 held) {
+    const Actor* hero = GamePlay::Instance ? GamePlay::Instance->Hero.Get() : nullptr;
+    if (held != Vector2::Zero && hero && !hero->IsPlayingAction(true)) {
+        OrderHero(&Actor::JoystickDrag, held);
+    }
+}
+
 } // namespace Valdrenne::Game

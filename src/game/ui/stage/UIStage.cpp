@@ -54,10 +54,12 @@ void UIStage::ShowTips() {
 }
 
 void UIStage::OnMoveDrag(Vector2 move) {
+    held_ = move;
     OrderHero(&Actor::JoystickDrag, move);
 }
 
 void UIStage::OnMoveUp() {
+    held_ = {};
     OrderHero(&Actor::JoystickUp);
 }
 
@@ -117,7 +119,12 @@ void UIStage::OnFirstFrame() {
     UILayoutTarget::ApplySettings();
 }
 
+void UIStage::OnFrame() {
+    RenewHeldMove(held_);
+}
+
 void UIStage::OnDisable() {
+    held_ = {};
     GameEvent::OnEvent.Unsubscribe(this, &UIStage::OnGameEvent);
 }
 

@@ -41,11 +41,14 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnDisable() override;
     void OnGameEvent(GameEvent::Event event);
 
     void UpdateUI() const;
     void ResetGauges() const;
+
+    Vector2 held_; ///< Where the on-screen stick points.
 };
 
 } // namespace Valdrenne::Game
