@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "base/Log.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -7,11 +9,31 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Valdrenne::Engine {
 namespace {
 
 constexpr std::size_t MaxChannels = 64;
+
+/// Each sound system that is tried and found missing complains on standard error, with no switch to stop it. Setting
+/// ALSOFT_LOGLEVEL lets them speak.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int console = std::getenv("ALSOFT_LOGLEVEL") ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (console < 0) {
+        return alcOpenDevice(nullptr);
+    }
+    if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(console, STDERR_FILENO);
+    close(console);
+    return device;
+}
 
 } // namespace
 
@@ -60,7 +82,10 @@ struct AudioDevice::State {
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
     // The limiter turns a pile of loud hits down, where they would otherwise clip.
     constexpr std::array<ALCint, 3> Attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    auto state = State::Open(alcOpenDevice(nullptr), Attributes.data());
+    auto state = State::Open(OpenDefaultDeviceQuietly(), Attributes.data());
+    if (!state) {
+        Log::Info("There is no sound output, so the game is silent. ALSOFT_LOGLEVEL=3 shows why.");
+    }
     return std::unique_ptr<AudioDevice>(state ? new AudioDevice(std::move(state)) : nullptr);
 }
 

@@ -7,6 +7,8 @@
 #include "base/Text.h"
 
 #include <SDL.h>
+#include <cerrno>
+#include <unistd.h>
 #include <utility>
 
 namespace Valdrenne::Engine::Application {
@@ -84,6 +86,10 @@ void SetDataFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     if (error) {
         throw std::runtime_error(Format("The data folder {0} cannot be made ({1}).", folder.string(), error.message()));
+    }
+    if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+        const std::string reason = std::generic_category().message(errno);
+        throw std::runtime_error(Format("The data folder {0} cannot be written ({1}).", folder.string(), reason));
     }
     GetState().DataFolder = std::filesystem::absolute(folder);
 }

@@ -36,7 +36,8 @@ void SetPlatform(RuntimePlatform platform);
 /// The language of the user's locale.
 SystemLanguage Language();
 
-/// The folder for what must outlast the run. Setting it creates it, and throws `std::runtime_error` if that fails.
+/// The folder for what must outlast the run. Setting it creates it, and throws `std::runtime_error` if that fails
+/// or nothing can be written there.
 const std::filesystem::path& DataFolder();
 void SetDataFolder(const std::filesystem::path& folder);
 

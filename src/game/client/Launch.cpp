@@ -41,6 +41,12 @@ Engine::Window::Options Launch::Configure(const LaunchOptions& options, Display 
     Config::Current() = Config::LoadInstalled(options.ConfigFile);
     Net::InUtil::SetInKey(Config::Current().InKeyValue());
     Application::SetDataFolder(options.DataDir.empty() ? Files::DefaultDataFolder() : options.DataDir);
+    // Two games would write over each other's settings, and the server keeps one run for a player, not two.
+    if (dataLock_.emplace(Application::DataFolder()).IsHeldElsewhere()) {
+        throw std::runtime_error(Format("The game is already running on the data folder {0}. Close it first, or "
+                                        "choose another folder with --data-dir.",
+                                        Application::DataFolder().string()));
+    }
     return {.Size = options.Size, .Fullscreen = options.Fullscreen, .Offscreen = display == Display::Offscreen};
 }
 

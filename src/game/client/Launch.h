@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FolderLock.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Runtime.h"
 #include "game/client/LaunchOptions.h"
@@ -12,7 +13,7 @@ class Launch {
 public:
     enum class Display { Window, Offscreen };
 
-    /// Loads the configuration, makes the data folder, opens the window, starts the engine and mounts the assets.
+    /// Loads the configuration, claims the data folder, opens the window, starts the engine and mounts the assets.
     /// Throws `std::runtime_error` with a sentence for the player.
     Launch(const LaunchOptions& options, Display display);
 
@@ -27,8 +28,9 @@ public:
 
 private:
     /// Runs before there is a window, so that a mistake in the settings is reported without one flashing up.
-    static Engine::Window::Options Configure(const LaunchOptions& options, Display display);
+    Engine::Window::Options Configure(const LaunchOptions& options, Display display);
 
+    std::optional<FolderLock> dataLock_; ///< Set by `Configure`, so it comes before the window.
     Engine::Window window_;
     Engine::Runtime runtime_;
 };

@@ -1,0 +1,71 @@
+#include "game/ui/GamePage.h"
+#include "playtest/pages/PageRun.h"
+
+namespace Valdrenne::Game {
+namespace {
+
+using Mishaps = Testing::PageRun;
+
+TEST_F(Mishaps, ASecondGameOnTheSameFolderIsTurnedAway) {
+    Start({});
+    EXPECT_THAT([&] { const Launch second({.DataDir = data_.Path()}, Launch::Display::Offscreen); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    Tap("Lobby/Status");
+    ExpectServerAgrees();
+}
+
+TEST_F(Mishaps, AServerRestartedAtAnyPointOfAStageLeadsBackToAWorkingGame) {
+    const std::string enter = "tap World/Enter\nuntil Stage/Move\nwait 2\n";
+    const std::string giveUp = "tap Stage/GoOut\nuntil MessageBox/Yes\ntap MessageBox/Yes\n";
+    const std::pair<std::string, std::string> beforeAndAfter[] = {
+        {"tap World/Enter", ""},
+        {enter, ""},
+        {enter + "tap Stage/Menu\nuntil StageMenu/Resume", ""},
+        {enter + "key Escape\nuntil MessageBox/Yes", "wait 60\nkey Escape"},
+        {enter + giveUp, ""},
+        {enter + giveUp + "until StageEnd/OK\ntap StageEnd/OK", ""},
+    };
+    Start({.Gold = 70});
+    for (const auto& [before, after] : beforeAndAfter) {
+        SCOPED_TRACE(before);
+        Play(before);
+        server_.reset();
+        StartServerAgain();
+        Play(after + "\nwait 60\nuntil MessageBox/OK 1");
+        ASSERT_EQ(Text("MessageBox/Text"), GameUtil::GetString("disconnect"));
+        Tap("MessageBox/OK");
+        SignIn();
+        ASSERT_EQ(Client().Gold(), 70);
+    }
+
+    Play(enter + "autoplay\nuntil StageEnd/OK\ntap StageEnd/OK\nuntil Lobby");
+    EXPECT_GT(Client().GameData.Exp, 0);
+    ExpectServerAgrees();
+}
+
+TEST_F(Mishaps, AnAnswerThatArrivesAfterItsPageHasClosedStillCounts) {
+    Start({.Level = 10, .Gold = 9999, .Gem = 9999, .Items = {101}});
+    const std::pair<std::string, std::string> purchases[] = {{"Status", "StatusList/[0]/Upgrade"},
+                                                             {"Status", "StatusReset"},
+                                                             {"Inven", "ItemUpgrade"},
+                                                             {"Skill", "SkillUpgrade"}};
+    for (const auto& [page, button] : purchases) {
+        SCOPED_TRACE(button);
+        Tap("Lobby/" + page);
+        const GameData before = Client().GameData;
+
+        // The tap ends with the frame that sends the request, and the answer needs a later one.
+        Play("tap " + page + "/" + button);
+        ASSERT_EQ(Client().GameData, before);
+        GamePage::Instance().BackPage();
+        ASSERT_FALSE(Find(page));
+
+        Play("wait 1");
+        EXPECT_NE(Client().GameData, before);
+        EXPECT_FALSE(Find(page) || Find("Wait"));
+        ExpectServerAgrees();
+    }
+}
+
+} // namespace
+} // namespace Valdrenne::Game
