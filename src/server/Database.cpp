@@ -15,6 +15,10 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     const int status = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     Check(status);
+    // Such a file opens without complaint, and the player would learn of it only after a run had been lost.
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        throw DatabaseError("the file cannot be written");
+    }
     sqlite3_busy_timeout(connection, BusyMilliseconds);
 }
 

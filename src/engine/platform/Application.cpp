@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 
@@ -87,7 +88,7 @@ void SetDataFolder(const std::filesystem::path& folder) {
     if (error) {
         throw std::runtime_error(Format("The data folder {0} cannot be made ({1}).", folder.string(), error.message()));
     }
-    if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+    if (faccessat(AT_FDCWD, folder.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0) {
         const std::string reason = std::generic_category().message(errno);
         throw std::runtime_error(Format("The data folder {0} cannot be written ({1}).", folder.string(), reason));
     }

@@ -1,15 +1,49 @@
+#include "engine/platform/Application.h"
 #include "game/ui/GamePage.h"
 #include "playtest/pages/PageRun.h"
+
+#include <unistd.h>
 
 namespace Valdrenne::Game {
 namespace {
 
 using Mishaps = Testing::PageRun;
 
+auto Complains(const std::string& text) {
+    return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text));
+}
+
+/// Permissions do not bind root, so a test that runs as root is somebody else for a while.
+class Unprivileged {
+public:
+    Unprivileged() { EXPECT_EQ(seteuid(user_ == 0 ? Nobody : user_), 0); }
+    ~Unprivileged() { EXPECT_EQ(seteuid(user_), 0); }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    uid_t user_ = geteuid();
+};
+
+TEST_F(Mishaps, AFolderOrDatabaseThatCannotBeWrittenIsRefusedAtTheStart) {
+    namespace fs = std::filesystem;
+    const auto readOnly = fs::perms(0555);
+    const fs::path folder = data_.Path() / "ReadOnly";
+    const auto openStore = [&] { const Server::Store store(data_.Path()); };
+    openStore();
+    fs::create_directory(folder);
+    fs::permissions(folder, readOnly);
+    fs::permissions(data_.Path() / Server::Store::FileName, readOnly);
+    fs::permissions(data_.Path(), fs::perms::all);
+
+    const Unprivileged user;
+    EXPECT_THAT([&] { Application::SetDataFolder(folder); }, Complains("cannot be written"));
+    EXPECT_THAT(openStore, Complains("cannot be written"));
+}
+
 TEST_F(Mishaps, ASecondGameOnTheSameFolderIsTurnedAway) {
     Start({});
     EXPECT_THAT([&] { const Launch second({.DataDir = data_.Path()}, Launch::Display::Offscreen); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+                Complains("already running"));
     Tap("Lobby/Status");
     ExpectServerAgrees();
 }
