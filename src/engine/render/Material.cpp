@@ -33,10 +33,6 @@ void Material::SetShader(std::shared_ptr<Engine::Shader> shader) {
     revision_.Advance();
 }
 
-bool Material::HasProperty(std::string_view name) const {
-    return shader_ && shader_->FindProperty(name);
-}
-
 float Material::GetFloat(std::string_view name) const {
     const float* value = Lookup(floats_, name);
     return value ? *value : DefaultOf(shader_.get(), name).x;

@@ -23,8 +23,6 @@ public:
 
     const std::shared_ptr<Engine::Shader>& GetShader() const { return shader_; }
     void SetShader(std::shared_ptr<Engine::Shader> shader);
-    /// Whether the shader declares it.
-    bool HasProperty(std::string_view name) const;
 
     /// Zero, or null, for a property that neither the material nor its shader knows.
     float GetFloat(std::string_view name) const;

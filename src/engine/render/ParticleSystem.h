@@ -62,7 +62,6 @@ public:
     /// Moves time on, as each frame does.
     void Simulate(float seconds);
 
-    bool IsEmitting() const { return playing_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     Bounds WorldBounds() const override;

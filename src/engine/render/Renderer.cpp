@@ -29,13 +29,6 @@ Bitmap Renderer::CaptureFrame() {
     return Pipeline::Window().Read();
 }
 
-void Renderer::Render(const Camera& camera) {
-    if (Pipeline* pipeline = Acquire(); pipeline && camera.TargetTexture) {
-        pipeline->Device.Sweep();
-        pipeline->Painter.Paint(camera, pipeline->Device.TargetOf(*camera.TargetTexture), QualityLevels[quality_]);
-    }
-}
-
 Bitmap Renderer::Capture(const Camera& camera, int width, int height) {
     const RenderTexture picture(width, height);
     if (Pipeline* pipeline = Acquire()) {
@@ -66,22 +59,6 @@ Bitmap Renderer::ReadPixels(const RenderTexture& source) {
 void Renderer::DrawLine(Vector3 from, Vector3 to, Color color) {
     lines_.push_back({.Position = from, .Color = Color32::From(color)});
     lines_.push_back({.Position = to, .Color = Color32::From(color)});
-}
-
-void Renderer::DrawWireSphere(Vector3 center, float radius, Color color) {
-    constexpr int Segments = 24;
-    for (int axis = 0; axis < 3; ++axis) {
-        const auto point = [&](int step) {
-            const float angle = 2.0f * Math::Pi * float(step) / Segments;
-            Vector3 offset;
-            offset[axis] = std::cos(angle);
-            offset[(axis + 1) % 3] = std::sin(angle);
-            return center + offset * radius;
-        };
-        for (int step = 0; step < Segments; ++step) {
-            DrawLine(point(step), point(step + 1), color);
-        }
-    }
 }
 
 RenderStats Renderer::Stats() const {

@@ -27,7 +27,6 @@ public:
     Event<Overlay&> OnOverlay;
 
     /// From 0, the cheapest, to 2.
-    int Quality() const { return quality_; }
     void SetQuality(int level);
 
     /// Draws the whole frame to the window now. The runtime does so by itself whenever somebody is watching.
@@ -35,8 +34,6 @@ public:
     /// Draws the whole frame and returns it.
     Bitmap CaptureFrame();
 
-    /// Draws what a camera sees, enabled or not, into its target texture; nothing without one.
-    void Render(const Camera& camera);
     /// What a camera sees, as a picture of the given size.
     Bitmap Capture(const Camera& camera, int width, int height);
 
@@ -47,7 +44,6 @@ public:
 
     /// Shows a line in the world for this frame.
     void DrawLine(Vector3 from, Vector3 to, Color color);
-    void DrawWireSphere(Vector3 center, float radius, Color color);
 
     /// Of the last frame drawn.
     RenderStats Stats() const;

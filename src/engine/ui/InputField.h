@@ -19,7 +19,6 @@ public:
     std::string Text() const;
     void SetText(std::string_view text);
 
-    bool IsFocused() const { return isFocused_; }
     void SetFocused(bool focused);
 
     void PaintInFront(Painter& painter, const Rect& rect) override;

@@ -15,7 +15,6 @@ public:
 
     /// The page that it rests on or is heading for, from 0.
     int Page() const { return page_; }
-    int PageCount() const { return static_cast<int>(PageOffsets().size()); }
 
     /// Glides to the page. One that does not exist is ignored.
     void GoToPage(int page);

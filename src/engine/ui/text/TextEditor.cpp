@@ -4,11 +4,6 @@
 
 namespace Valdrenne::Engine {
 
-void TextEditor::SetText(std::u32string text) {
-    text_ = std::move(text);
-    MoveTo(text_.size(), false);
-}
-
 void TextEditor::MoveTo(std::size_t position, bool select) {
     caret_ = std::min(position, text_.size());
     anchor_ = select ? anchor_ : caret_;

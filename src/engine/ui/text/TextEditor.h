@@ -10,8 +10,6 @@ namespace Valdrenne::Engine {
 class TextEditor {
 public:
     const std::u32string& Text() const { return text_; }
-    /// Puts the caret at the end.
-    void SetText(std::u32string text);
 
     std::size_t Caret() const { return caret_; }
     std::size_t SelectionStart() const { return std::min(caret_, anchor_); }
