@@ -39,10 +39,6 @@ Runtime::~Runtime() {
     current = nullptr;
 }
 
-bool Runtime::IsAuthoring() {
-    return current && current->lifecycle_->Authoring;
-}
-
 void Runtime::RunFrame() {
     Lifecycle& scene = *lifecycle_;
     if (scene.Authoring) {

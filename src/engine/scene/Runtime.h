@@ -24,8 +24,6 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static bool IsAuthoring();
-
     /// Runs one frame, as long as the monotonic clock has moved since the last. While authoring it only carries
     /// out the deferred destructions.
     void RunFrame();
