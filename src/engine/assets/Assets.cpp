@@ -1,22 +1,16 @@
 #include "engine/assets/Assets.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/assets/AssetSource.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Valdrenne::Engine {
 namespace {
 
 /// Bounds the stack that a chain of files naming files can take.
 constexpr std::size_t MaxNestedLoads = 32;
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 } // namespace
 
@@ -46,7 +40,7 @@ public:
 
     template <class Predicate>
     const File* Find(std::string_view key, Predicate wanted) const {
-        const auto files = Files.find(Lower(key));
+        const auto files = Files.find(Text::ToLower(key));
         if (files == Files.end()) {
             return nullptr;
         }
@@ -59,7 +53,7 @@ public:
     }
 
     std::shared_ptr<Asset> Require(std::string_view key) {
-        const std::string lower = Lower(key);
+        const std::string lower = Text::ToLower(key);
         if (const auto cached = Loaded.find(lower); cached != Loaded.end()) {
             return cached->second.Value;
         }
@@ -135,7 +129,7 @@ void Assets::Mount(std::shared_ptr<const AssetSource> source) {
     for (const std::string& name : source->ListFiles()) {
         AssetStore::File file = AssetStore::Split(name);
         file.Source = source;
-        const std::string key = Lower(file.Key);
+        const std::string key = Text::ToLower(file.Key);
         Store().Loaded.erase(key);
         auto& files = Store().Files[key];
         files.insert(files.begin(), std::move(file));

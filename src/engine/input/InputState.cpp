@@ -57,9 +57,6 @@ void InputState::Apply(const KeyEvent& event) {
 }
 
 void InputState::Apply(const PointerEvent& event) {
-    if (event.Id == MousePointer) {
-        mousePosition_ = event.Position;
-    }
     if (event.Phase == PointerPhase::Up || event.Phase == PointerPhase::Cancel) {
         pointers_.erase(event.Id);
     } else if (event.Phase == PointerPhase::Down || pointers_.contains(event.Id)) {

@@ -42,8 +42,6 @@ public:
     /// The kind of the gamepad that was used or plugged in last; nothing when there is none.
     std::optional<GamepadKind> CurrentGamepad() const;
 
-    Vector2 MousePosition() const { return mousePosition_; }
-
     /// Where the pointers that are down are, by id.
     const std::map<int, Vector2>& Pointers() const { return pointers_; }
 
@@ -72,7 +70,6 @@ private:
     std::set<Key> keys_;
     std::set<MouseButton> mouseButtons_;
     std::map<int, Vector2> pointers_;
-    Vector2 mousePosition_;
     std::vector<Gamepad> gamepads_; ///< The current one is last.
 };
 

@@ -23,8 +23,8 @@ public:
         ConvexShape Shape;
         Bounds Box;
         Collider* Owner = nullptr;
-        std::pair<std::uint64_t, std::size_t>
-            Order; ///< The serial of its owner, and its place among that one's pieces.
+        /// The serial of its owner, and its place among that one's pieces.
+        std::pair<std::uint64_t, std::size_t> Order;
     };
 
     void MarkStale(Collider& collider);

@@ -1,16 +1,15 @@
 #include "engine/scene/ObjectLink.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace Valdrenne::Engine::ObjectLink {
 namespace {
 
 /// An index that no list reaches, when the text is not a number.
 std::size_t ParseIndex(std::string_view text) {
-    std::size_t index = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
-    return error == std::errc() && end == text.data() + text.size() ? index : SIZE_MAX;
+    return Text::ParseNumber<std::size_t>(text).value_or(SIZE_MAX);
 }
 
 SceneObject* FollowStep(SceneObject& from, std::string_view step) {

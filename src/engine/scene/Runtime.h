@@ -24,8 +24,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    /// Runs one frame, as long as the monotonic clock has moved since the last. While authoring it only carries
-    /// out the deferred destructions.
+    /// Runs one frame, which lasts as long as the monotonic clock has moved since the last one began (see
+    /// `GameTime`). While authoring it only carries out the deferred destructions.
     void RunFrame();
 
 private:

@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/render/Material.h"
 
 namespace Valdrenne::Engine {

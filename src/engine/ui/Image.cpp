@@ -1,6 +1,5 @@
 #include "engine/ui/Image.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/paint/Painter.h"
 #include "engine/ui/paint/Shapes.h"

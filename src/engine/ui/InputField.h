@@ -19,8 +19,6 @@ public:
     std::string Text() const;
     void SetText(std::string_view text);
 
-    void SetFocused(bool focused);
-
     void PaintInFront(Painter& painter, const Rect& rect) override;
     void Validate(std::vector<std::string>& faults) const override { OnChanged.Validate(faults); }
 
@@ -38,6 +36,7 @@ private:
     void OnPointerDown(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
 
+    void SetFocused(bool focused);
     void OnInput(const InputEvent& event);
     void OnKey(const KeyEvent& key);
     void OnShortcut(char32_t symbol);

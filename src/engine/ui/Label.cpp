@@ -1,6 +1,5 @@
 #include "engine/ui/Label.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/paint/TextPainting.h"
 #include "engine/ui/text/Unicode.h"

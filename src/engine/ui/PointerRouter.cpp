@@ -74,7 +74,7 @@ void PointerRouter::Press(const PointerEvent& event) {
     SceneObject* hit = ui_.HitTest(event.Position);
     SceneObject* pressed = FindHandler<PressHandler>(hit);
 
-    const double now = static_cast<double>(Clock::Monotonic()) / Clock::TicksPerSecond;
+    const double now = Clock::ToSeconds(Clock::Monotonic());
     const bool repeats = pressed && pressed == lastPressed_ && now - lastPressTime_ < MultiClickSeconds;
     lastClickCount_ = repeats ? lastClickCount_ + 1 : 1;
     lastPressed_ = pressed;

@@ -46,6 +46,9 @@ private:
 
 class WindowTest : public testing::Test {
 protected:
+    /// The window has set the screen's size to its own; later tests expect the default.
+    ~WindowTest() override { Screen::SetSize(Screen::DefaultSize); }
+
     bool PumpUntil(const std::function<bool()>& condition) {
         for (int attempt = 0; attempt < 2000 && !condition(); ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -69,7 +72,7 @@ TEST_F(WindowTest, TakesARealClickKeyAndResize) {
     // The window is centred, so its top left corner is at 160, 120.
     Xdotool("mousemove 200 150 mousedown 1");
     ASSERT_TRUE(PumpUntil([&] { return Input.Pointers().contains(MousePointer); }));
-    EXPECT_THAT(ToVector3(Input.MousePosition()), Testing::IsNear({40.5f, 209.5f, 0}, 0.01f));
+    EXPECT_THAT(ToVector3(Input.Pointers().at(MousePointer)), Testing::IsNear({40.5f, 209.5f, 0}, 0.01f));
 
     Xdotool("mouseup 1 keydown w");
     EXPECT_TRUE(PumpUntil([&] { return Input.Pointers().empty() && Input.IsDown(*KeyFromName("W")); }));

@@ -1,9 +1,9 @@
 #include "engine/ui/text/RichText.h"
 
-#include <algorithm>
-#include <charconv>
-
+#include "base/Text.h"
 #include "engine/ui/text/Unicode.h"
+
+#include <algorithm>
 
 namespace Valdrenne::Engine {
 namespace {
@@ -15,13 +15,6 @@ constexpr float MaxScale = 8;
 constexpr std::pair<std::string_view, std::string_view> ColorNames[] = {
     {"black", "#000000"},  {"blue", "#5C9DFF"}, {"green", "#5FD35F"}, {"grey", "#9A9A9A"},  {"orange", "#FFA033"},
     {"purple", "#B56CFF"}, {"red", "#FF4D40"},  {"white", "#FFFFFF"}, {"yellow", "#FFE04D"}};
-
-std::optional<std::uint32_t> ParseNumber(std::string_view digits) {
-    std::uint32_t number = 0;
-    const char* last = digits.data() + digits.size();
-    const auto [end, error] = std::from_chars(digits.data(), last, number);
-    return error == std::errc{} && end == last ? std::optional(number) : std::nullopt;
-}
 
 std::optional<Color> ParseColor(std::string_view value) {
     for (const auto& [name, code] : ColorNames) {
@@ -37,7 +30,7 @@ std::optional<float> ParseScale(std::string_view value, float baseSize) {
     const float sign = value.starts_with('+') ? 1.0f : value.starts_with('-') ? -1.0f : 0.0f;
     value.remove_suffix(isPercent ? 1 : 0);
     value.remove_prefix(sign != 0 ? 1 : 0);
-    const std::optional<std::uint32_t> number = ParseNumber(value);
+    const std::optional<std::uint32_t> number = Text::ParseNumber<std::uint32_t>(value);
     if (!number) {
         return std::nullopt;
     }
@@ -103,7 +96,8 @@ private:
         if (tag.starts_with("size=")) {
             return Open(scales_, ParseScale(value, baseSize_));
         }
-        if (const auto index = ParseNumber(value); tag.starts_with("sprite=") && index && *index < 1000) {
+        if (const auto index = Text::ParseNumber<std::uint32_t>(value);
+            tag.starts_with("sprite=") && index && *index < 1000) {
             Append({&ObjectReplacement, 1}, static_cast<int>(*index));
             return true;
         }
