@@ -1,7 +1,6 @@
 #include "common/records/GameValue.h"
 #include "common/tables/Tables.h"
 #include "engine/scene/GameTime.h"
-#include "engine/scene/Scene.h"
 #include "game/actor/Actor.h"
 #include "game/actor/ModelComponents.h"
 #include "game/actor/weapon/Weapon.h"
