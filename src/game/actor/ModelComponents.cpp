@@ -1,7 +1,6 @@
 #include "game/actor/ModelComponents.h"
 
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/actor/Actor.h"
 
 namespace Valdrenne::Game {

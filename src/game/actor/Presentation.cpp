@@ -2,7 +2,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ObjectRenderer.h"
-#include "engine/scene/Scene.h"
 #include "game/actor/Actor.h"
 #include "game/actor/ModelComponents.h"
 #include "game/actor/RefList.h"

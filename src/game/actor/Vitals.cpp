@@ -1,7 +1,6 @@
 #include "common/records/GameValue.h"
 #include "common/tables/Tables.h"
 #include "engine/scene/GameTime.h"
-#include "engine/scene/Scene.h"
 #include "game/actor/Actor.h"
 #include "game/actor/ModelComponents.h"
 #include "game/actor/weapon/Weapon.h"
@@ -80,16 +79,7 @@ void Actor::UpdateStatusHero() {
     if (!IsMy) {
         return;
     }
-    Status = {};
-    if (Client* client = Client::Instance) {
-        GameUtil::AddStatus(Status, client->GameData.Status);
-        for (const SlotID slot :
-             {SlotID::Weapon, SlotID::Shield, SlotID::Necklace, SlotID::Ring, SlotID::Gloves, SlotID::Boots}) {
-            if (const ItemData* item = client->GetSlotItem(slot)) {
-                GameUtil::AddStatus(Status, *item);
-            }
-        }
-    }
+    Status = Client::Instance ? Client::Instance->GetHeroActorStatus() : ActorStatus{};
     if (ActionSkill) {
         GameUtil::AddStatus(Status, *ActionSkill);
     }

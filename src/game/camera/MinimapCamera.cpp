@@ -1,7 +1,6 @@
 #include "game/camera/MinimapCamera.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace Valdrenne::Game {

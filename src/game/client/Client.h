@@ -135,6 +135,8 @@ public:
     void UpdateSettings();
     void UpdateSettingGrphics();
     void UpdateSettingsAudio();
+    /// Turns one of the volumes in `Settings` fully on or off, and saves and applies it.
+    void SwitchVolume(float Common::Settings::* volume, bool on);
 
     /// From a linear level to the mixer's decibels.
     static float ConvertVolume(float v);

@@ -155,6 +155,12 @@ void Client::UpdateSettingsAudio() {
     SetLevel(AudioMixer.get(), "MusicVolume", Settings.MusicVolume);
 }
 
+void Client::SwitchVolume(float Common::Settings::* volume, bool on) {
+    Settings.*volume = on ? 1.0f : 0.0f;
+    SaveSettings();
+    UpdateSettingsAudio();
+}
+
 float Client::ConvertVolume(float v) {
     // The natural logarithm: the sliders fall off faster than true decibels would.
     return 20 * std::log(v > 0 ? v : Silence);

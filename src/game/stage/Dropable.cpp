@@ -4,7 +4,6 @@
 #include "base/math/Extentions.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/GameTime.h"
-#include "game/actor/Actor.h"
 #include "game/rules/GameUtil.h"
 #include "game/stage/GamePlay.h"
 

@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "game/actor/buff/BuffStun.h"
 #include "game/actor/buff/ElementBuffs.h"
-#include "game/actor/buff/MonsterBuffs.h"
 #include "game/actor/weapon/Projectile.h"
 #include "game/rules/GameInput.h"
 #include "game/stage/GamePlay.h"

@@ -2,7 +2,6 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/Navigation.h"
 #include "game/actor/Sparring.h"
-#include "game/actor/buff/MonsterBuffs.h"
 
 namespace Valdrenne::Game {
 namespace {

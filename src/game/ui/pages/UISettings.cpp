@@ -7,10 +7,10 @@
 namespace Valdrenne::Game {
 namespace {
 
-void SwitchVolume(float& volume, const SceneObject* check) {
-    volume = GameUtil::GetButtonCheck(check) ? 1.0f : 0.0f;
-    Client::Instance->SaveSettings();
-    Client::Instance->UpdateSettingsAudio();
+void SwitchVolume(float Settings::* volume, const SceneObject* check) {
+    if (Client* client = Client::Instance) {
+        client->SwitchVolume(volume, GameUtil::GetButtonCheck(check));
+    }
 }
 
 } // namespace
@@ -26,11 +26,11 @@ void UISettings::Describe(TypeBuilder<UISettings>& type) {
 }
 
 void UISettings::OnSound() {
-    SwitchVolume(Client::Instance->Settings.SoundVolume, Sound);
+    SwitchVolume(&Settings::SoundVolume, Sound);
 }
 
 void UISettings::OnMusic() {
-    SwitchVolume(Client::Instance->Settings.MusicVolume, Music);
+    SwitchVolume(&Settings::MusicVolume, Music);
 }
 
 void UISettings::OnLanguage() {

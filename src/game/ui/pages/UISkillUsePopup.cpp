@@ -1,8 +1,6 @@
 #include "game/ui/pages/UISkillUsePopup.h"
 
-#include "game/client/Client.h"
 #include "game/ui/UIPanels.h"
-#include "game/ui/Widgets.h"
 #include "game/ui/controls/UIListItem.h"
 
 namespace Valdrenne::Game {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "game/ui/UIPopupManager.h"
-#include "game/ui/pages/LobbyPage.h"
 
 namespace Valdrenne::Game {
 

@@ -5,6 +5,7 @@
 #include "game/ui/GamePage.h"
 #include "game/ui/UIMessageBox.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/pages/LobbyPage.h"
 
 namespace Valdrenne::Game {
 

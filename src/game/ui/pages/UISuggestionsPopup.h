@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/ui/pages/LobbyPage.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Prelude.h"
 
 namespace Valdrenne::Game {
 

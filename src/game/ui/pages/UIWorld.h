@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/tables/StageTables.h"
 #include "engine/ui/PagedView.h"
 #include "game/Prelude.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/tables/Tables.h"
+#include "common/tables/StageTables.h"
 #include "game/ui/stage/UIBanner.h"
 
 namespace Valdrenne::Game {

@@ -1,6 +1,5 @@
 #include "game/ui/stage/UIIcons.h"
 
-#include "game/actor/Actor.h"
 #include "game/stage/GamePlay.h"
 #include "game/ui/UIPanels.h"
 #include "game/ui/Widgets.h"

@@ -1,7 +1,6 @@
 #include "game/ui/stage/UIMiniMap.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
 #include "game/actor/Actor.h"
 #include "game/stage/GamePlay.h"

@@ -11,9 +11,7 @@ namespace {
 
 void SwitchVolume(float Settings::* volume, const SceneObject* check) {
     if (Client* client = Client::Instance) {
-        client->Settings.*volume = GameUtil::GetButtonCheck(check) ? 1.0f : 0.0f;
-        client->SaveSettings();
-        client->UpdateSettingsAudio();
+        client->SwitchVolume(volume, GameUtil::GetButtonCheck(check));
     }
 }
 
