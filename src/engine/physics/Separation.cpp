@@ -48,6 +48,7 @@ PointPair NearestToSegment(const CapsuleShape& capsule, Vector3 start, Vector3 e
 Separation SeparateFrom(const CapsuleShape& capsule, const CapsuleShape& other) {
     const PointPair pair = NearestToSegment(capsule, other.A, other.B);
     const float radii = capsule.Radius + other.Radius;
+    // Where the two segments meet, every way out is equally short.
     Separation result = Across(pair, radii).value_or(Separation{-radii, Vector3::Right, pair.OnShape});
     result.Point += result.Normal * other.Radius;
     return result;
