@@ -31,7 +31,8 @@ Penetration PenetrateBoxes(const BoxShape& a, const BoxShape& b) {
     return least;
 }
 
-/// Built about a nearby origin, where floats are finest.
+/// Built about a nearby origin, where floats are finest. A hull has a single margin, which a capsule sets to its
+/// radius. That is why a capsule must be alone on its side, as it is for every collider.
 class Hull {
 public:
     Hull(std::span<const ConvexShape> shapes, Vector3 origin) : origin_(origin) {

@@ -14,7 +14,8 @@ struct Penetration {
 };
 
 /// How the convex hull of `a` gets out of that of `b`. Nothing when they are apart or only touch, which allows for
-/// 2 mm of rounding. The depth is exact for two boxes, and otherwise an estimate from below.
+/// 2 mm of rounding. The depth is exact for two boxes, and otherwise an estimate from below. A side that holds a
+/// capsule must hold nothing else.
 std::optional<Penetration> Penetrate(std::span<const ConvexShape> a, std::span<const ConvexShape> b);
 
 } // namespace Valdrenne::Engine

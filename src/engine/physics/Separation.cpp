@@ -3,15 +3,11 @@
 #include "base/math/Scalar.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
 
 namespace Valdrenne::Engine {
 namespace {
-
-/// Below this length, the line between two nearest points has no direction worth trusting.
-constexpr float MinGap = 1e-5f;
 
 /// A point of the capsule's segment and a point of the other shape.
 struct PointPair {
@@ -21,11 +17,11 @@ struct PointPair {
     float GapSquared() const { return (OnCapsule - OnShape).LengthSquared(); }
 };
 
-/// Nothing when the points meet.
+/// Nothing when the points are so near that the line between them has no direction.
 std::optional<Separation> Across(const PointPair& pair, float radius) {
     const Vector3 gap = pair.OnCapsule - pair.OnShape;
     const float length = gap.Length();
-    if (length < MinGap) {
+    if (length <= Math::MinLength) {
         return std::nullopt;
     }
     return Separation{length - radius, gap / length, pair.OnShape};
@@ -52,6 +48,7 @@ PointPair NearestToSegment(const CapsuleShape& capsule, Vector3 start, Vector3 e
 Separation SeparateFrom(const CapsuleShape& capsule, const CapsuleShape& other) {
     const PointPair pair = NearestToSegment(capsule, other.A, other.B);
     const float radii = capsule.Radius + other.Radius;
+    // Where the two segments meet, every way out is equally short.
     Separation result = Across(pair, radii).value_or(Separation{-radii, Vector3::Right, pair.OnShape});
     result.Point += result.Normal * other.Radius;
     return result;

@@ -70,8 +70,7 @@ void Image::PaintWhole(Painter& painter, const Rect& rect) const {
     if (Slice != Insets{} && SpriteSize() != Vector2::Zero) {
         PaintSliced(painter, rect, SpriteSize(), Slice, shading, Hollow);
     } else {
-        const Vector2 white = painter.Atlas.WhiteUV();
-        PaintBox(painter, rect, Sprite || Material ? WholePicture : Rect::FromMinMax(white, white),
+        PaintBox(painter, rect, Sprite || Material ? WholePicture : painter.Atlas.WhiteUV(),
                  {shading, Radius, Outline, OutlineColor, Softness});
     }
 }

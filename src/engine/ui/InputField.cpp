@@ -199,8 +199,7 @@ void InputField::PaintInFront(Painter& painter, const Rect& rect) {
     }
 
     const auto mark = [&](const Rect& area, float alpha) {
-        const Vector2 white = painter.Atlas.WhiteUV();
-        painter.AddQuad(painter.Snap(area), Rect::FromMinMax(white, white), Color.WithAlpha(alpha));
+        painter.AddQuad(painter.Snap(area), painter.Atlas.WhiteUV(), Color.WithAlpha(alpha));
     };
     ForEachSpan(text, editor_.SelectionStart(), editor_.SelectionEnd(),
                 [&](const Rect& span) { mark(span, SelectionAlpha); });

@@ -80,7 +80,7 @@ void LogViewer::Paint(Painter& painter, const Rect& rect) {
     if (!isShown_) {
         return;
     }
-    const Rect white = Rect::FromMinMax(painter.Atlas.WhiteUV(), painter.Atlas.WhiteUV());
+    const Rect white = painter.Atlas.WhiteUV();
     const Rect body = Insets{.Top = TitleHeight}.Shrink(rect);
     painter.BeginFigure(&painter.Atlas.GetTexture());
     painter.AddQuad(body, white, Backdrop);

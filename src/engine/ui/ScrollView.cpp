@@ -166,7 +166,6 @@ void ScrollView::PaintInFront(Painter& painter, const Rect& rect) {
         return;
     }
     const Rect range = Range();
-    const Vector2 white = painter.Atlas.WhiteUV();
     for (const int axis : {0, 1}) {
         const float reach = range.Size()[axis];
         if (reach < 1 || !(axis == 0 ? Horizontal : Vertical)) {
@@ -178,7 +177,7 @@ void ScrollView::PaintInFront(Painter& painter, const Rect& rect) {
         const Rect bar = axis == 0 ? Rect{rect.x + start, rect.y, length, BarWidth}
                                    : Rect{rect.Max().x - BarWidth, rect.Max().y - start - length, BarWidth, length};
         painter.BeginFigure(&painter.Atlas.GetTexture());
-        PaintBox(painter, painter.Snap(bar), Rect::FromMinMax(white, white), {.Fill{BarColor}, .Radius = BarWidth});
+        PaintBox(painter, painter.Snap(bar), painter.Atlas.WhiteUV(), {.Fill{BarColor}, .Radius = BarWidth});
     }
 }
 

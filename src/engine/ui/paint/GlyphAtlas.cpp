@@ -31,8 +31,9 @@ void GlyphAtlas::Clear(bool grow) {
     overflowed_ = false;
 }
 
-Vector2 GlyphAtlas::WhiteUV() const {
-    return Vector2::One * (0.5f * WhiteSide / static_cast<float>(side_));
+Rect GlyphAtlas::WhiteUV() const {
+    const Vector2 middle = Vector2::One * (0.5f * WhiteSide / static_cast<float>(side_));
+    return Rect::FromMinMax(middle, middle);
 }
 
 GlyphAtlas::Entry GlyphAtlas::Find(const FontFace& face, std::uint32_t glyph, const GlyphRaster& raster) {

@@ -32,7 +32,8 @@ public:
     void Clear(bool grow);
 
     const Texture& GetTexture() const { return *texture_; }
-    Vector2 WhiteUV() const;
+    /// A point in the white spot, as a rectangle of no size: a quad sampled over it shows its tint alone.
+    Rect WhiteUV() const;
 
 private:
     using Key = std::tuple<const FontFace*, std::uint32_t, float, float, float>;

@@ -1,6 +1,5 @@
 #include "engine/ui/text/FontFace.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <ft2build.h>
