@@ -8,9 +8,9 @@
 #include "game/stage/GamePlay.h"
 #include "game/ui/UIPanels.h"
 #include "server/LocalServer.h"
+#include "support/TempFolder.h"
 
 #include <GLES3/gl3.h>
-#include <unistd.h>
 
 #include <chrono>
 
@@ -26,18 +26,16 @@ double Stopwatch(Function work) {
 /// The whole game with its server, off screen, signed in as a developer so that nothing has to be tapped.
 class Session {
 public:
-    Session() : launch_({.DataDir = folder_}, Game::Launch::Display::Offscreen) {
+    Session() : launch_({.DataDir = folder_.Path()}, Game::Launch::Display::Offscreen) {
         launch_.Window().SetWatched(false);
         Config::Current().Dev = true;
-        server_.emplace(Server::ServerOptions::FromConfig(folder_));
+        server_.emplace(Server::ServerOptions::FromConfig(folder_.Path()));
         launch_.Start(Game::ServerAddress::Loopback(server_->Port()));
         StepAndDraw();
         SecondsToFirstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
         AwaitNewHero();
         Game::UIPanels::Dev.Show(false);
     }
-
-    ~Session() { std::filesystem::remove_all(folder_); }
 
     void Step() {
         clock_.Advance(1.0 / 60.0);
@@ -83,8 +81,7 @@ public:
 
 private:
     std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
-    std::filesystem::path folder_ =
-        std::filesystem::temp_directory_path() / ("valdrenne-bench-" + std::to_string(getpid()));
+    Testing::TempFolder folder_; ///< Removed after the game and the server have let go of it.
     ManualClock clock_;
     Game::Launch launch_;
     std::optional<Server::LocalServer> server_;

@@ -7,7 +7,6 @@ namespace Valdrenne::Clock {
 
 /// A tick is 100 nanoseconds.
 inline constexpr std::int64_t TicksPerSecond = 10'000'000;
-inline constexpr std::int64_t TicksPerMillisecond = TicksPerSecond / 1000;
 
 /// Ticks since an arbitrary moment. Never runs backward.
 std::int64_t Monotonic();

@@ -46,8 +46,7 @@ std::vector<std::string> Driver::Run(Runtime& runtime, std::string_view scriptNa
             Execute(line.Text);
             ReportMissingKeys();
         } catch (const std::exception& failure) {
-            faults.push_back(
-                Format("{0}:{1}: line {1} failed: {2}: {3}", scriptName, line.Number, line.Text, failure.what()));
+            faults.push_back(Format("{0}:{1}: {2}: {3}", scriptName, line.Number, line.Text, failure.what()));
             break;
         }
     }

@@ -27,21 +27,6 @@ SaveGameData Summary(Context& context, int slot) {
 
 } // namespace
 
-Player NewPlayer(const Tables& tables, RandomGenerator& random) {
-    Player player;
-    for (const auto& [id, slot] :
-         {std::pair(GameValue::DefWeapon, SlotID::Weapon), {GameValue::DefShield, SlotID::Shield}}) {
-        ItemData& item = AddItem(player, id, {}, tables, random);
-        item.Slot = slot;
-        item.New = 0;
-    }
-    player.Data.Skills.push_back({.ID = GameValue::DefSkillID, .Slot = SlotID::Attack1, .Lock = 0});
-    for (const auto& row : tables.TableStatus.Datas()) {
-        player.Data.Status.push_back({.ID = row->ID});
-    }
-    return player;
-}
-
 Packet::GetSaveGames::Res Handle(Context& context, const Packet::GetSaveGames::Req&) {
     return {{}, Summary(context, 1), Summary(context, 2), Summary(context, 3)};
 }

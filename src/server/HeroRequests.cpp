@@ -8,10 +8,6 @@ using namespace Common;
 
 namespace {
 
-/// The two kinds of `TableSkill` slot.
-constexpr int FirstSlotOnly = 1;
-constexpr int AnySlot = 2;
-
 void Pay(int& balance, int price) {
     Require(balance >= price, Result::NotEnough);
     balance -= price;
@@ -32,7 +28,8 @@ TableSkill::Row SkillRow(const Context& context, int id) {
 
 bool FitsSlot(const TableSkill::Row& skill, SlotID slot) {
     const bool attackSlot = slot >= SlotID::Attack1 && slot <= SlotID::Attack3;
-    return skill && (skill->Slot == FirstSlotOnly ? slot == SlotID::Attack1 : skill->Slot == AnySlot && attackSlot);
+    return skill && (skill->Slot == TableSkillRow::FirstSlotOnly ? slot == SlotID::Attack1
+                                                                 : skill->Slot == TableSkillRow::AnySlot && attackSlot);
 }
 
 ItemData& OwnedItem(Context& context, int uid) {

@@ -25,25 +25,6 @@ void CreditLoot(Context& context, const ItemData& loot) {
 
 } // namespace
 
-void Credit(int& balance, int amount, int limit) {
-    const std::int64_t sum = std::min<std::int64_t>(std::int64_t{balance} + amount, limit);
-    balance = std::max(balance, static_cast<int>(sum));
-}
-
-ItemData& AddItem(Player& player, int id, std::vector<ValueData> values, const Tables& tables,
-                  RandomGenerator& random) {
-    ItemData item{.UID = ++player.LastItemUID, .ID = id, .Count = 1, .Values = std::move(values)};
-    if (item.Values.empty()) {
-        Rules::SetItemOption(tables, item, random);
-    }
-    return player.Data.Items.emplace_back(std::move(item));
-}
-
-void UpdateLevel(Player& player, const Tables& tables) {
-    player.Data.Level = Rules::GetLevel(tables, player.Data.Exp);
-    player.Data.StatusPoint = Rules::GetStatusPoints(player.Data);
-}
-
 Packet::StageStart::Res Handle(Context& context, const Packet::StageStart::Req& req) {
     const auto stage = context.Tables.TableStage.Get(req.StageID);
     Require(stage != nullptr, Result::NoData);

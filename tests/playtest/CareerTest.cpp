@@ -36,26 +36,26 @@ protected:
         const UIWorld& world = *UIPanels::World.GetComponent<UIWorld>();
         while (world.SelectStageID != stage && !HasFailure()) {
             const int before = world.SelectStageID;
-            Run(Format("tap World/{0}\nwait 1.5", before < stage ? "Next" : "Previous"));
+            Play(Format("tap World/{0}\nwait 1.5", before < stage ? "Next" : "Previous"));
             ASSERT_NE(world.SelectStageID, before);
         }
-        Run("tap World/Enter\nwait 0.5");
+        Play("tap World/Enter\nwait 0.5");
         if (UIPanels::MessageBox.IsShow()) {
-            Run(Format("tap MessageBox/{0}", Cleared(stage) >= Stage(stage).MapCount - 2 ? "Yes" : "No"));
+            Play(Format("tap MessageBox/{0}", Cleared(stage) >= Stage(stage).MapCount - 2 ? "Yes" : "No"));
         }
-        Run("until Stage");
+        Play("until Stage");
     }
 
-    void EnterRace() { Run("tap Lobby/Race\nuntil Race/Enter\nwait 0.2\ntap Race/Enter\nuntil Stage"); }
+    void EnterRace() { Play("tap Lobby/Race\nuntil Race/Enter\nwait 0.2\ntap Race/Enter\nuntil Stage"); }
 
     /// Plays the run that has begun to its end, reports it, and spends what it brought.
     void FinishRun() {
         const Client& client = *Client::Instance;
         const float start = GameTime::RealNow();
-        ASSERT_NO_FATAL_FAILURE(Run("autoplay\nuntil StageEnd/OK"));
+        ASSERT_NO_FATAL_FAILURE(Play("autoplay\nuntil StageEnd/OK"));
         std::cout << Format("Stage {0}, floor {1}: {2:0}% HP after {3:0} s. ", client.CurStageData->ID,
                             client.CurStageLevel, Hero().HPPercent() * 100, GameTime::RealNow() - start);
-        ASSERT_NO_FATAL_FAILURE(Run("tap StageEnd/OK\nuntil World/Enter\nwait 1.5"));
+        ASSERT_NO_FATAL_FAILURE(Play("tap StageEnd/OK\nuntil World/Enter\nwait 1.5"));
         shopper_.SpendEverything();
         const ActorStatus hero = Client::Instance->GetHeroActorStatus();
         std::cout << Format("Now level {0}, HP {1:0}, attack {2:0}, defence {3:0}; {4} gold and {5} gems left.",
@@ -100,13 +100,13 @@ protected:
     }
 
 private:
-    Shopper shopper_{[this](std::string_view script) { Run(script); }};
+    Shopper shopper_{[this](std::string_view script) { Play(script); }};
 };
 
 TEST_F(Career, TheFirstLootMakesAStrongerHeroWhoWinsARace) {
     const ActorStatus newcomer = Client::Instance->GetHeroActorStatus();
     PlayThrough(2);
-    Run("wait 3");
+    Play("wait 3");
     Hero().SubHP(Hero().HP);
     ASSERT_NO_FATAL_FAILURE(FinishRun());
 

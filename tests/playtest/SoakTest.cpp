@@ -7,21 +7,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/AnchoredRect.h"
 #include "game/client/Client.h"
-#include "game/client/Launch.h"
 #include "game/rules/GameUtil.h"
 #include "game/stage/GamePlay.h"
 #include "game/ui/UIMessageBox.h"
 #include "game/ui/UIPanels.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/controls/UIButton.h"
-#include "playtest/Driver.h"
-#include "server/LocalServer.h"
-#include "support/TempFolder.h"
+#include "playtest/WholeGame.h"
 
-#include <gmock/gmock.h>
 #include <malloc.h>
-
-#include <sstream>
 
 namespace Valdrenne::Game {
 namespace {
@@ -31,29 +25,23 @@ int Setting(const std::string& name, int byDefault) {
     return text ? Text::ParseNumber<int>(text).value_or(byDefault) : byDefault;
 }
 
-class SoakTest : public testing::Test {
+int Seed() {
+    return Setting("SEED", 1);
+}
+
+class SoakTest : public Testing::WholeGame {
 protected:
-    SoakTest() {
+    SoakTest() : WholeGame(Seed()) {
+        OpenGame();
         Log::SetConsoleLevel(Log::Level::Error);
-        data_.Write("Settings.dat", R"({"Beginner": 0, "GuestID": "guest", "Language": 10})");
-        Server::ServerOptions options = Server::ServerOptions::FromConfig(data_.Path());
-        options.Seed = seed_;
+        WriteSettings("guest");
+        Server::ServerOptions options = ServerOptions();
+        options.Seed = Seed();
         options.Dev = true;
-        server_.emplace(options);
-        launch_.Start(ServerAddress::Loopback(server_->Port()));
+        StartServer(options);
+        StartGame(ServerAddress::Loopback(ServerPort()));
         Play("until LoginPopup\ntap LoginPopup/Login\nuntil Lobby");
     }
-
-    void Play(std::string_view script) {
-        ASSERT_THAT(driver_.Run(launch_.Runtime(), "soak", script), testing::IsEmpty());
-    }
-
-    int seed_ = Setting("SEED", 1);
-    Testing::TempFolder data_;
-    std::ostringstream output_;
-    Playtest::Driver driver_{{.Seed = seed_, .OutDir = data_.Path()}, Playtest::GameHooks::ForGame(), output_};
-    Launch launch_{{.DataDir = data_.Path()}, Launch::Display::Offscreen};
-    std::optional<Server::LocalServer> server_;
 };
 
 /// Taps, holds, drags, types and resizes at random, with a liking for buttons.
@@ -121,7 +109,7 @@ TEST_F(SoakTest, RandomInputNeverBreaksTheGameOrLeavesItWaiting) {
     for (const int mode : {0, 1, 2}) {
         Client::Instance->SendCheat(mode, [](const auto& res) { Client::Instance->GameData = *res.GameData; });
     }
-    Monkey monkey(seed_);
+    Monkey monkey(Seed());
     float lastFree = GameTime::RealNow();
     for (int frame = 0; frame < Setting("FRAMES", 6000) && !HasFailure(); frame += FramesPerAct) {
         monkey.Act();

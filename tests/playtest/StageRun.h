@@ -3,49 +3,39 @@
 #include "common/rules/Rules.h"
 #include "game/actor/Actor.h"
 #include "game/client/Client.h"
-#include "game/client/Launch.h"
 #include "game/stage/GamePlay.h"
-#include "playtest/Driver.h"
 #include "playtest/Relay.h"
-#include "server/LocalServer.h"
+#include "playtest/WholeGame.h"
 #include "server/Store.h"
-#include "support/TempFolder.h"
-
-#include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace Valdrenne::Playtest {
 
-/// The whole game with its server, played by the bot.
-class StageRun : public testing::Test {
+/// The whole game with its server, played by the bot. The server is reached through a relay, which can cut the line.
+class StageRun : public Testing::WholeGame {
 protected:
     static constexpr int Unlimited = 1000;
 
-    explicit StageRun(int seed = 1) : driver_({.Seed = seed}, Hooks(), output_) {
-        auto options = Server::ServerOptions::FromConfig(data_.Path());
+    explicit StageRun(int seed = 1) : WholeGame(seed, Hooks(this)) {
+        OpenGame();
+        auto options = ServerOptions();
         options.Seed = seed;
-        server_.emplace(options);
-        relay_.emplace(server_->Port());
-        launch_.Start(Game::ServerAddress::Loopback(relay_->Port()));
+        StartServer(options);
+        relay_.emplace(ServerPort());
+        StartGame(Game::ServerAddress::Loopback(relay_->Port()));
     }
 
-    void SetUp() override { Run("until LoginPopup\ntap LoginPopup/Guest\ntap LoginPopup/Login\nuntil Stage"); }
-
-    void Run(std::string_view script) {
-        ASSERT_THAT(driver_.Run(launch_.Runtime(), "script", script), testing::IsEmpty());
-    }
+    void SetUp() override { Play("until LoginPopup\ntap LoginPopup/Guest\ntap LoginPopup/Login\nuntil Stage"); }
 
     /// Lets the bot play until it has left that level, or the stage has ended.
     void PlayThrough(int level) {
         lastLevel_ = level;
-        Run("autoplay 400");
+        Play("autoplay 400");
         lastLevel_ = Unlimited;
     }
 
     void Enter(int stage, int level) {
         Game::Client::Instance->LoadStage(stage, level, false);
-        Run("wait 2.5");
+        Play("wait 2.5");
     }
 
     /// What the server has on disk.
@@ -79,23 +69,19 @@ protected:
     Testing::Relay& Relay() { return *relay_; }
 
 private:
-    GameHooks Hooks() {
+    /// Static, for the base is built from it before the fixture exists.
+    static GameHooks Hooks(StageRun* self) {
         GameHooks hooks = GameHooks::ForGame();
-        hooks.PumpNetwork = [this, pump = hooks.PumpNetwork] {
-            relay_->Pump();
+        hooks.PumpNetwork = [self, pump = hooks.PumpNetwork] {
+            self->relay_->Pump();
             return pump();
         };
-        hooks.Autoplay = [this, bot = hooks.Autoplay](Engine::InputState& input) {
-            return Game::Client::Instance->CurStageLevel > lastLevel_ || bot(input);
+        hooks.Autoplay = [self, bot = hooks.Autoplay](Engine::InputState& input) {
+            return Game::Client::Instance->CurStageLevel > self->lastLevel_ || bot(input);
         };
         return hooks;
     }
 
-    Testing::TempFolder data_;
-    std::ostringstream output_;
-    Driver driver_;
-    Game::Launch launch_{{.DataDir = data_.Path()}, Game::Launch::Display::Offscreen};
-    std::optional<Server::LocalServer> server_;
     std::optional<Testing::Relay> relay_;
     int lastLevel_ = Unlimited;
 };

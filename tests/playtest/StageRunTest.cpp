@@ -16,11 +16,11 @@ TEST_F(StageRun, ANewcomerClearsTheFirstFloorsAndIsPaidOnceThoughTheConnectionBr
     PlayThrough(2);
     ASSERT_EQ(Client::Instance->CurStageLevel, 3);
 
-    Run("wait 3");
+    Play("wait 3");
     bool lost = false;
     Relay().LosesAnswer = [&lost] { return UIPanels::Wait.IsShow() && !std::exchange(lost, true); };
     Hero().SubHP(Hero().HP);
-    Run("until StageEnd/OK\nwait 10");
+    Play("until StageEnd/OK\nwait 10");
     EXPECT_EQ(Relay().Connections(), 3);
 
     const GameData after = Stored();
@@ -37,7 +37,7 @@ TEST_F(StageRun, AStrongHeroBeatsTheLastBossAndWinsARace) {
     MakeStrong();
     for (const StageData& run : {StageData{3, 8}, StageData{GameValue::StageIDRace, 1}}) {
         Enter(run.ID, run.Level);
-        Run("autoplay 400\nuntil StageEnd/OK");
+        Play("autoplay 400\nuntil StageEnd/OK");
         EXPECT_THAT(Stored().Stages, testing::Contains(run));
     }
 }
@@ -50,7 +50,7 @@ TEST_F(StageRun, DISABLED_AStrongHeroFinishesEveryMap) {
         Enter(map->ID, map->Level);
         PlayThrough(map->Level);
         EXPECT_TRUE(Hero().IsAlive());
-        Run("wait 3");
+        Play("wait 3");
     }
 }
 

@@ -2,7 +2,6 @@
 #include "game/actor/Actor.h"
 #include "game/camera/GameCamera.h"
 #include "game/client/Client.h"
-#include "game/client/Launch.h"
 #include "game/rules/GameUtil.h"
 #include "game/stage/DoorEnd.h"
 #include "game/stage/GamePlay.h"
@@ -13,14 +12,8 @@
 #include "game/ui/stage/UIMiniMap.h"
 #include "game/ui/stage/UIStage.h"
 #include "game/ui/stage/UIStageEnd.h"
-#include "playtest/Driver.h"
-#include "server/LocalServer.h"
+#include "playtest/WholeGame.h"
 #include "support/Near.h"
-#include "support/TempFolder.h"
-
-#include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace Valdrenne::Playtest {
 
@@ -30,78 +23,71 @@ using namespace Game;
 using Testing::IsNear;
 
 /// The whole game, at the start of a newcomer's first floor.
-class StageScreens : public testing::Test {
+class StageScreens : public Testing::WholeGame {
 protected:
-    StageScreens() { launch_.Start(ServerAddress::Loopback(server_.Port())); }
+    StageScreens() {
+        OpenGame();
+        StartServer(ServerOptions());
+        StartGame(ServerAddress::Loopback(ServerPort()));
+    }
 
     void SetUp() override {
-        Run("until LoginPopup\ntap LoginPopup/Guest\ntap LoginPopup/Login\nuntil Stage/Move\nwait 0.1");
+        Play("until LoginPopup\ntap LoginPopup/Guest\ntap LoginPopup/Login\nuntil Stage/Move\nwait 0.1");
     }
 
-    void Run(std::string_view script) {
-        ASSERT_THAT(driver_.Run(launch_.Runtime(), "script", script), testing::IsEmpty());
-    }
-
-    void OpenEditor() { Run("tap Stage/Menu\ntap StageMenu/Layout\nwait 0.1"); }
+    void OpenEditor() { Play("tap Stage/Menu\ntap StageMenu/Layout\nwait 0.1"); }
 
     /// Enters the stage anew with nothing but what the settings file holds.
     void Reload() {
         Client::Instance->Settings = {};
         Client::Instance->LoadSettings();
         Client::Instance->LoadStage(1, 1, false);
-        Run("wait 2.5");
+        Play("wait 2.5");
     }
 
     static SceneObject* Part(const UIPanel& panel, std::string_view name) { return panel.Obj->FindInTree(name); }
     static SceneObject& Dodge() { return *Part(UIPanels::Stage, "Dodge"); }
     static Vector2 DodgePlace() { return AnchoredRect::Of(Dodge()).Position(); }
     static Actor& Hero() { return *GamePlay::Instance->Hero; }
-
-private:
-    Testing::TempFolder data_;
-    std::ostringstream output_;
-    Driver driver_{{}, GameHooks::ForGame(), output_};
-    Launch launch_{{.DataDir = data_.Path()}, Launch::Display::Offscreen};
-    Server::LocalServer server_{Server::ServerOptions::FromConfig(data_.Path())};
 };
 
 TEST_F(StageScreens, TheControlsReachTheHeroOnlyWhilePlayingAndTheGaugesFollow) {
     const Vector3 start = Hero().Object()->Position();
     GamePlay::Instance->Playing = false;
-    Run("tap Stage/Dodge\ndrag Stage/Move 80 0\nwait 0.2");
+    Play("tap Stage/Dodge\ndrag Stage/Move 80 0\nwait 0.2");
     EXPECT_THAT(XZ(Hero().Object()->Position()), IsNear(XZ(start)));
 
     GamePlay::Instance->Playing = true;
-    Run("drag Stage/Move 80 0");
+    Play("drag Stage/Move 80 0");
     EXPECT_GT(Dot(Hero().Object()->Position() - start, GameCamera::Camera()->Object()->Right()), 0.01f);
 
-    Run("tap Stage/Dodge");
+    Play("tap Stage/Dodge");
     Hero().SubHP(Hero().HP / 2);
     EXPECT_LT(Part(UIPanels::Stage, "HeroStamina")->GetComponent<UIGauge>()->Value(), 1);
     EXPECT_NEAR(Part(UIPanels::Stage, "HeroHP")->GetComponent<UIGauge>()->Value(), 0.5f, 0.02f);
 }
 
 TEST_F(StageScreens, TipsLieOnTheirMarkersAndShowOnce) {
-    Run("until Tips/Back\nwait 0.1");
+    Play("until Tips/Back\nwait 0.1");
     const Rect marker = AnchoredRect::Of(*Dodge().FindChild("Tip")).ScreenRect();
     const Rect copy = AnchoredRect::Of(*Part(UIPanels::Tips, "List")->Children().back()).ScreenRect();
     EXPECT_NEAR(copy.Max().x, marker.Max().x, 0.5f);
     EXPECT_NEAR(copy.Max().y, marker.Max().y, 0.5f);
 
-    Run("wait 3");
+    Play("wait 3");
     UIStage::ShowTips();
     EXPECT_FALSE(UIPanels::Tips.IsShow());
 }
 
 TEST_F(StageScreens, TheMenuAndTheEditorPauseAndTheMenuSavesAtOnce) {
     Client::Instance->Settings.SoundVolume = 0.4f;
-    Run("tap Stage/Menu\nwait 0.1");
+    Play("tap Stage/Menu\nwait 0.1");
     const auto pausedAt = GameTime::Now();
-    Run("tap StageMenu/Sound\ntap StageMenu/Sound\ntap StageMenu/Music\ntap StageMenu/Graphics/Low\n"
-        "tap StageMenu/Brightness/High\ntap StageMenu/Layout\nwait 1");
+    Play("tap StageMenu/Sound\ntap StageMenu/Sound\ntap StageMenu/Music\ntap StageMenu/Graphics/Low\n"
+         "tap StageMenu/Brightness/High\ntap StageMenu/Layout\nwait 1");
     EXPECT_FALSE(UIPanels::StageMenu.IsShow());
     EXPECT_EQ(GameTime::Now(), pausedAt);
-    Run("tap StageLayout/Cancel\nwait 0.1");
+    Play("tap StageLayout/Cancel\nwait 0.1");
     EXPECT_GT(GameTime::Now(), pausedAt);
 
     Reload();
@@ -121,18 +107,18 @@ TEST_F(StageScreens, TheEditorCancelsSavesAndRestoresEvenHiddenControls) {
     };
 
     OpenEditor();
-    Run(Edit);
+    Play(Edit);
     const Vector2 moved = DodgePlace();
     const Vector3 scale = Dodge().LocalScale();
     EXPECT_LT(Distance(moved, authored + Vector2{-200, 60}), 0.5f);
     EXPECT_GT(scale.x, 1.2f);
-    Run("tap StageLayout/Cancel");
+    Play("tap StageLayout/Cancel");
     expectAsAuthored();
     EXPECT_THAT(Client::Instance->Settings.Layouts, testing::IsEmpty());
 
     OpenEditor();
-    Run(Edit);
-    Run("tap StageLayout/OK");
+    Play(Edit);
+    Play("tap StageLayout/OK");
     Reload();
     EXPECT_FALSE(Dodge().IsActive());
     OpenEditor();
@@ -141,7 +127,7 @@ TEST_F(StageScreens, TheEditorCancelsSavesAndRestoresEvenHiddenControls) {
     EXPECT_EQ(AnchoredRect::Of(*Part(UIPanels::StageLayout, "Dodge")).ScreenRect(),
               AnchoredRect::Of(Dodge()).ScreenRect());
 
-    Run("tap StageLayout/Default\ntap StageLayout/OK");
+    Play("tap StageLayout/Default\ntap StageLayout/OK");
     Reload();
     expectAsAuthored();
 }
@@ -149,13 +135,13 @@ TEST_F(StageScreens, TheEditorCancelsSavesAndRestoresEvenHiddenControls) {
 TEST_F(StageScreens, TheResultCountsThroughLevelsBeforeItOffersOK) {
     const int gain = GameUtil::GetExpTotal(3) + GameUtil::GetExpNext(3) / 2;
     UIStageEnd::Show(true, 0, gain, {{.ID = 1, .Count = 120}, Client::Instance->GameData.Items.at(0)});
-    Run("until StageEnd/GameClear 1\nuntil StageEnd/Result 3.1\nexpect StageEnd/LevelValue 1");
-    Run("wait 0.6\nexpect StageEnd/LevelValue 2\nwait 3.5");
-    Run("expect StageEnd/LevelValue 3\nexpect StageEnd/ExpValue 0\nexpect StageEnd/RewardList/[0]/Count 120");
+    Play("until StageEnd/GameClear 1\nuntil StageEnd/Result 3.1\nexpect StageEnd/LevelValue 1");
+    Play("wait 0.6\nexpect StageEnd/LevelValue 2\nwait 3.5");
+    Play("expect StageEnd/LevelValue 3\nexpect StageEnd/ExpValue 0\nexpect StageEnd/RewardList/[0]/Count 120");
     EXPECT_NEAR(GameUtil::GetSliderValue(Part(UIPanels::StageEnd, "LevelExpSlide")), 0.5f, 0.02f);
     EXPECT_EQ(Part(UIPanels::StageEnd, "RewardList")->Children().size(), 2);
     EXPECT_FALSE(Part(UIPanels::StageEnd, "OK")->IsActive());
-    Run("until StageEnd/OK 1");
+    Play("until StageEnd/OK 1");
 }
 
 TEST_F(StageScreens, IconsFollowTheWorldKeepTheirMarginAndAreSorted) {
@@ -164,7 +150,7 @@ TEST_F(StageScreens, IconsFollowTheWorldKeepTheirMarginAndAreSorted) {
     SceneObject* over =
         UIIcons::AddIcon("Over", UIIcons::Mode::Top, true, 0, Hero().Object(), Vector3::Up, {5, 0, 0}, 0);
     SceneObject* under = UIIcons::AddIcon("Under", UIIcons::Mode::Top, true, 1, nullptr, farLeft, {}, 20);
-    Run("wait 1");
+    Play("wait 1");
     const Vector3 expected = camera.WorldToScreenPoint(Hero().Object()->Position() + Vector3::Up);
     EXPECT_NEAR(over->Position().x, expected.x + 5, 0.5f);
     EXPECT_NEAR(over->Position().y, expected.y, 0.5f);
@@ -184,12 +170,12 @@ TEST_F(StageScreens, TheMinimapCentresTheHeroAndRemembersWhereHeHasBeen) {
     };
     const Vector3 start = Hero().Object()->Position();
     const Vector3 exit = Scene::FindComponent<DoorEnd>()->Object()->Position() + Vector3::Right * 4;
-    Run("wait 0.5");
+    Play("wait 0.5");
     EXPECT_TRUE(isUncovered(start));
     EXPECT_FALSE(isUncovered(exit));
 
     Hero().Object()->SetPosition(exit);
-    Run("wait 0.3");
+    Play("wait 0.3");
     EXPECT_TRUE(isUncovered(start));
     EXPECT_TRUE(isUncovered(exit));
     const Rect window = AnchoredRect::Of(*map.Object()).ScreenRect();

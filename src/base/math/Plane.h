@@ -21,9 +21,7 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     constexpr float SignedDistance(Vector3 point) const { return Dot(Normal, point) + Distance; }
-    constexpr bool IsInFront(Vector3 point) const { return SignedDistance(point) > 0.0f; }
     constexpr Vector3 ClosestPoint(Vector3 point) const { return point - Normal * SignedDistance(point); }
-    constexpr Plane Flipped() const { return {-Normal, -Distance}; }
 
     /// The distance along the ray to the plane; nothing when the ray runs parallel or points away.
     std::optional<float> Raycast(const Ray& ray) const {

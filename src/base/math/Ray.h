@@ -8,7 +8,6 @@ struct Ray {
     Vector3 Origin;
     Vector3 Direction = Vector3::Forward; ///< Of length 1.
 
-    constexpr Vector3 GetPoint(float distance) const { return Origin + Direction * distance; }
     constexpr bool operator==(const Ray&) const = default;
 };
 

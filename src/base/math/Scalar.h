@@ -47,12 +47,6 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0.0f : Clamp01((value - from) / (to - from));
 }
 
-/// Like `Lerp`, easing in and out.
-constexpr float SmoothStep(float from, float to, float t) {
-    t = Clamp01(t);
-    return LerpUnclamped(from, to, t * t * (3.0f - 2.0f * t));
-}
-
 /// Steps towards `target` without passing it.
 constexpr float MoveTowards(float current, float target, float maxStep) {
     const float distance = target > current ? target - current : current - target;
@@ -73,15 +67,6 @@ inline float PingPong(float value, float length) {
 inline float DeltaAngle(float from, float to) {
     const float delta = Repeat(to - from, 360.0f);
     return delta > 180.0f ? delta - 360.0f : delta;
-}
-
-inline float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-inline float MoveTowardsAngle(float current, float target, float maxStep) {
-    const float delta = DeltaAngle(current, target);
-    return std::abs(delta) <= maxStep ? target : current + Sign(delta) * maxStep;
 }
 
 /// Equal but for the rounding of a few float operations.

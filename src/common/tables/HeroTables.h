@@ -71,6 +71,10 @@ private:
 struct TableSkillRow {
     static void Describe(TypeBuilder<TableSkillRow>& type);
 
+    /// The kinds of `Slot` other than 0, which never fits an attack slot.
+    static constexpr int FirstSlotOnly = 1; ///< Goes on the first attack slot.
+    static constexpr int AnySlot = 2;       ///< Goes on the attack slot the player chooses.
+
     int ID = 0;
     int Parent = 0;   ///< To be unlocked first; 0 for none.
     int X = 0;        ///< Its column in the tree.
@@ -79,7 +83,7 @@ struct TableSkillRow {
     std::string Desc; ///< A string-table key.
     std::string Icon; ///< In "Icon/Skill".
     int Def = 0;
-    int Slot = 0;       ///< Not 0 if it fits an attack slot.
+    int Slot = 0;       ///< Which attack slots it fits: 0, `FirstSlotOnly` or `AnySlot`.
     int Level = 0;      ///< The highest.
     int LockLevel = 0;  ///< The character level needed.
     std::string Action; ///< In "Actor/Action".

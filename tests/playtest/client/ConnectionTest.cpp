@@ -12,7 +12,7 @@ class ConnectionTest : public Testing::GameRun {
 protected:
     /// The request behind the notice holds the clock until both have arrived.
     void Notify(std::string_view json) {
-        server_.Sessions().back()->Notify(1, Net::MakePayload(json));
+        fakeServer_.Sessions().back()->Notify(1, Net::MakePayload(json));
         Client::Instance->SendGetSuggestions();
         Play("wait 0.5");
     }
@@ -44,7 +44,7 @@ TEST_F(ConnectionTest, ASuccessWithoutItsRecordOrListIsAFailure) {
 
 TEST_F(ConnectionTest, ACutConnectionIsRestoredUnnoticed) {
     StartInLobby();
-    server_.Sessions().back()->CloseSocket();
+    fakeServer_.Sessions().back()->CloseSocket();
     bool answered = false;
     Client::Instance->SendSaveGame(1, [&](const Packet::ResBaseJson& res) { answered = res.Succeeded(); });
     Play("allow Socket\nwait 60");
@@ -56,13 +56,13 @@ TEST_F(ConnectionTest, ACutConnectionIsRestoredUnnoticed) {
 
 TEST_F(ConnectionTest, AServerLostForGoodLeadsBackToTheTitle) {
     StartInLobby();
-    const int port = server_.Port();
+    const int port = fakeServer_.Port();
     Play("key Escape");
-    server_.Close();
+    fakeServer_.Close();
     Play("allow refused\nuntil MessageBox 200");
     EXPECT_TRUE(ShowsKey("disconnect"));
 
-    ASSERT_TRUE(server_.Start(port, Net::IPAddress::Loopback()));
+    ASSERT_TRUE(fakeServer_.Start(port, Net::IPAddress::Loopback()));
     Play("tap MessageBox/OK\nuntil CI");
     EXPECT_EQ(Client::Instance->State, GameState::Title);
     EXPECT_FALSE(GamePage::Instance().HavBackPage());

@@ -4,40 +4,29 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Label.h"
 #include "game/client/Client.h"
-#include "game/client/Launch.h"
 #include "game/rules/GameUtil.h"
 #include "net/tcp/ServerTCP.h"
-#include "playtest/Driver.h"
+#include "playtest/WholeGame.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
-
-#include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace Valdrenne::Testing {
 
 /// The whole game under the test driver, on a device that has played before, against a server whose answers the
 /// test writes.
-class GameRun : public testing::Test {
+class GameRun : public WholeGame {
 protected:
-    GameRun() {
-        server_.OnConnect.Subscribe([this](const std::shared_ptr<Net::SessionServerTCP>& session) {
+    GameRun() : WholeGame(1, Hooks(this)) {
+        fakeServer_.OnConnect.Subscribe([this](const std::shared_ptr<Net::SessionServerTCP>& session) {
             session->OnRequest.Subscribe(this, &GameRun::OnRequest);
         });
-        server_.Start(0, Net::IPAddress::Loopback());
-        address_ = Game::ServerAddress::Loopback(server_.Port());
-        data_.Write("Settings.dat", R"({"Beginner": 0, "GuestID": "guest-secret", "Language": 10})");
+        fakeServer_.Start(0, Net::IPAddress::Loopback());
+        address_ = Game::ServerAddress::Loopback(fakeServer_.Port());
+        WriteSettings("guest-secret");
     }
 
     void Start(std::string_view config = "{}") {
-        launch_.emplace(Game::LaunchOptions{.DataDir = data_.Path(), .ConfigFile = data_.Write("config.json", config)},
-                        Game::Launch::Display::Offscreen);
-        launch_->Start(address_);
-    }
-
-    void Play(std::string_view script) {
-        EXPECT_THAT(driver_.Run(launch_->Runtime(), "script", script), testing::IsEmpty());
+        OpenGame({.ConfigFile = data_.Write("config.json", config)});
+        StartGame(address_);
     }
 
     void SignIn() { Play("until LoginPopup\ntap LoginPopup/Login"); }
@@ -61,20 +50,17 @@ protected:
     std::vector<std::string> requests_;
     std::vector<Net::Answer> waiting_;
 
-    TempFolder data_;
     LogCapture log_;
-    std::ostringstream output_;
-    Playtest::Driver driver_{{.OutDir = data_.Path()}, Hooks(), output_};
-    Net::ServerTCP server_;
+    Net::ServerTCP fakeServer_;
     std::optional<Game::ServerAddress> address_;
-    std::optional<Game::Launch> launch_;
 
 private:
-    Playtest::GameHooks Hooks() {
+    /// Static, for the base is built from it before the fixture exists.
+    static Playtest::GameHooks Hooks(GameRun* self) {
         Playtest::GameHooks hooks = Playtest::GameHooks::ForGame();
-        hooks.PumpNetwork = [this, pumpClient = hooks.PumpNetwork] {
-            server_.Update();
-            return pumpClient() && waiting_.empty();
+        hooks.PumpNetwork = [self, pumpClient = hooks.PumpNetwork] {
+            self->fakeServer_.Update();
+            return pumpClient() && self->waiting_.empty();
         };
         return hooks;
     }

@@ -90,7 +90,7 @@ TEST_F(TitleTest, TheServerRowSaysWhereToConnect) {
     Start(R"({"LocalServer": false, "Server": 1})");
     Play("until LoginPopup");
     Tables::Instance().TableServer.Load(R"([{"ID": 101, "Address": "localhost", "Port": )" +
-                                        std::to_string(server_.Port()) + "}]");
+                                        std::to_string(fakeServer_.Port()) + "}]");
     SignIn();
     Play("until Lobby");
 }

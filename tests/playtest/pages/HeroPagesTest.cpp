@@ -191,7 +191,7 @@ TEST_F(HeroPages, ARefusalChangesNothingAndLeavesThePageUsable) {
 TEST_F(HeroPages, AConnectionLostUnderARequestLeadsBackToAWorkingPage) {
     Start({.Level = 2});
     Tap("Lobby/Status");
-    server_.reset();
+    StopServer();
     Play("tap Status/StatusList/[0]/Upgrade\nuntil MessageBox/OK 120");
     EXPECT_EQ(Text("MessageBox/Text"), GameUtil::GetString("disconnect"));
 

@@ -63,7 +63,7 @@ TEST_F(Mishaps, AServerRestartedAtAnyPointOfAStageLeadsBackToAWorkingGame) {
     for (const auto& [before, after] : beforeAndAfter) {
         SCOPED_TRACE(before);
         Play(before);
-        server_.reset();
+        StopServer();
         StartServerAgain();
         Play(after + "\nwait 60\nuntil MessageBox/OK 1");
         ASSERT_EQ(Text("MessageBox/Text"), GameUtil::GetString("disconnect"));

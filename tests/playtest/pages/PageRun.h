@@ -2,23 +2,17 @@
 
 #include "common/rules/Rules.h"
 #include "game/client/Client.h"
-#include "game/client/Launch.h"
 #include "game/rules/GameUtil.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/controls/UIButton.h"
-#include "playtest/Driver.h"
-#include "server/LocalServer.h"
+#include "playtest/WholeGame.h"
 #include "server/Requests.h"
-#include "support/TempFolder.h"
-
-#include <gmock/gmock.h>
-
-#include <sstream>
+#include "server/Store.h"
 
 namespace Valdrenne::Testing {
 
 /// The whole game in its lobby, against the real server. The test says what the player owns.
-class PageRun : public testing::Test {
+class PageRun : public WholeGame {
 protected:
     struct Means {
         int Level = 1;
@@ -27,14 +21,14 @@ protected:
         std::vector<int> Items; ///< Table ids of what is owned beside the starting gear.
     };
 
-    PageRun() { data_.Write("Settings.dat", R"({"Beginner": 0, "GuestID": "guest", "Language": 10})"); }
+    PageRun() { WriteSettings("guest"); }
 
     /// `adjust` may change anything else of the record before it is stored.
     void Start(const Means& means, const std::function<void(Common::GameData&)>& adjust = {}) {
-        launch_.emplace(Game::LaunchOptions{.DataDir = data_.Path(), .Size = size_}, Game::Launch::Display::Offscreen);
-        server_.emplace(Server::ServerOptions::FromConfig(data_.Path()));
-        port_ = server_->Port();
-        launch_->Start(Game::ServerAddress::Loopback(port_));
+        OpenGame({.Size = size_});
+        StartServer(ServerOptions());
+        port_ = ServerPort();
+        StartGame(Game::ServerAddress::Loopback(port_));
         Play("until LoginPopup/Login");
 
         const Common::Tables& tables = Common::Tables::Instance();
@@ -54,14 +48,11 @@ protected:
         SignIn();
     }
 
+    /// On the port it had, after `StopServer`.
     void StartServerAgain() {
-        auto options = Server::ServerOptions::FromConfig(data_.Path());
+        auto options = ServerOptions();
         options.Port = port_;
-        server_.emplace(options);
-    }
-
-    void Play(std::string_view script) {
-        EXPECT_THAT(driver_.Run(launch_->Runtime(), "script", script), testing::IsEmpty()) << script;
+        StartServer(options);
     }
 
     void SignIn() { Play("until LoginPopup/Login\ntap LoginPopup/Login\nuntil Lobby\nuntil World/Enter"); }
@@ -89,12 +80,7 @@ protected:
         EXPECT_EQ(Comparable(Client().GameData), Comparable(stored));
     }
 
-    TempFolder data_;
     Engine::PixelSize size_ = Engine::Screen::DefaultSize;
-    std::ostringstream output_;
-    Playtest::Driver driver_{{.OutDir = data_.Path()}, Playtest::GameHooks::ForGame(), output_};
-    std::optional<Game::Launch> launch_;
-    std::optional<Server::LocalServer> server_;
 
 private:
     /// Without the order of the lists, and the untouched entries that the client appends for itself.

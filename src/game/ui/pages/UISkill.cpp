@@ -15,10 +15,6 @@
 namespace Valdrenne::Game {
 namespace {
 
-/// The two kinds of `TableSkill` slot.
-constexpr int FirstSlotOnly = 1;
-constexpr int AnySlot = 2;
-
 TableSkill::Row KindOf(int id) {
     return Tables::Instance().TableSkill.Get(id);
 }
@@ -91,10 +87,10 @@ void UISkill::OnSkillUpgrade() {
 
 void UISkill::OnSkillUse() {
     const TableSkill::Row kind = SelectSkillID != 0 ? KindOf(SelectSkillID) : nullptr;
-    if (kind && kind->Slot == FirstSlotOnly) {
+    if (kind && kind->Slot == TableSkillRow::FirstSlotOnly) {
         SetSkillUse(this, kind->ID, SlotID::Attack1);
-    } else if (kind && kind->Slot == AnySlot) {
-        UISkillUsePopup::Show(AnySlot, [page = Ref(this), id = kind->ID](bool chosen, int slot) {
+    } else if (kind && kind->Slot == TableSkillRow::AnySlot) {
+        UISkillUsePopup::Show(TableSkillRow::AnySlot, [page = Ref(this), id = kind->ID](bool chosen, int slot) {
             if (chosen) {
                 SetSkillUse(page, id, static_cast<SlotID>(slot));
             }
