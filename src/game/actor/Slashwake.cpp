@@ -181,7 +181,7 @@ void Slashwake::BuildMesh() {
         const float along = static_cast<float>(i) / static_cast<float>(_smoothedPoints.size());
 
         mesh.Positions.insert(mesh.Positions.end(), {point.basePosition - extra, point.tipPosition + extra});
-        mesh.Colors.insert(mesh.Colors.end(), 2, Spread(_colors, age, Color{1, 1, 1, 1} * (1 - age)));
+        mesh.Colors.insert(mesh.Colors.end(), 2, Spread(_colors, age, Color::White * (1 - age)));
         mesh.UVs.insert(mesh.UVs.end(), {Vector2{along, 0}, Vector2{along, 1}});
         if (const std::uint32_t base = 2 * i; i > 0) {
             triangles.insert(triangles.end(), {base - 2, base - 1, base, base + 1, base, base - 1});

@@ -74,6 +74,8 @@ TEST_F(PanelTest, ASlideComesFromItsSideAndLeavesThatWay) {
 
 TEST_F(PanelTest, PagesStackOverTheBasePage) {
     GamePage& pages = GamePage::Instance();
+    // The stack outlives the scenes, and an earlier test in this process may have left a stage on it.
+    pages = GamePage{};
     pages.BackPage();
     EXPECT_TRUE(pages.IsBasePage());
 

@@ -6,7 +6,7 @@
 namespace Valdrenne::Game {
 namespace {
 
-constexpr float GlideSpeed = 20; ///< The share of the remaining way that is covered in a second.
+constexpr float GlideSpeed = 20; ///< The remaining way shrinks by a factor of e in each 1 / `GlideSpeed` game seconds.
 
 } // namespace
 

@@ -18,7 +18,7 @@ void LobbyPage::OnDisable() {
 }
 
 Color PriceColor(bool affordable) {
-    return affordable ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1};
+    return affordable ? Color::White : Color::Red;
 }
 
 } // namespace Valdrenne::Game

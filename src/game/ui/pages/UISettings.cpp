@@ -5,15 +5,6 @@
 #include "game/ui/Widgets.h"
 
 namespace Valdrenne::Game {
-namespace {
-
-void SwitchVolume(float Settings::* volume, const SceneObject* check) {
-    if (Client* client = Client::Instance) {
-        client->SwitchVolume(volume, GameUtil::GetButtonCheck(check));
-    }
-}
-
-} // namespace
 
 void UISettings::Describe(TypeBuilder<UISettings>& type) {
     type.Inherits<LobbyPage>();
@@ -26,11 +17,11 @@ void UISettings::Describe(TypeBuilder<UISettings>& type) {
 }
 
 void UISettings::OnSound() {
-    SwitchVolume(&Settings::SoundVolume, Sound);
+    Client::Instance->SwitchVolume(&Settings::SoundVolume, GameUtil::GetButtonCheck(Sound));
 }
 
 void UISettings::OnMusic() {
-    SwitchVolume(&Settings::MusicVolume, Music);
+    Client::Instance->SwitchVolume(&Settings::MusicVolume, GameUtil::GetButtonCheck(Music));
 }
 
 void UISettings::OnLanguage() {

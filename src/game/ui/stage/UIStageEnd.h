@@ -12,7 +12,7 @@ class UIStageEnd final : public Component {
 public:
     static void Describe(TypeBuilder<UIStageEnd>& type);
 
-    float ExpTimeSpeed = 1; ///< The share of the remaining count that passes in a game second.
+    float ExpTimeSpeed = 1; ///< The remaining count shrinks by a factor of e in each 1 / `ExpTimeSpeed` game seconds.
 
     bool Clear = false;
     int Exp = 0; ///< The hero's total before the stage.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/ui/UIPanels.h"
 #include "game/ui/stage/UIBanner.h"
 
 namespace Valdrenne::Game {
@@ -8,7 +7,7 @@ namespace Valdrenne::Game {
 /// A short notice during play, such as a shrine's boost. A new one replaces the last.
 class UIStageMsg final : public UIBanner {
 public:
-    static void Show(std::string_view text) { Play(UIPanels::StageMsg, text); }
+    static void Show(std::string_view text);
 };
 
 } // namespace Valdrenne::Game
