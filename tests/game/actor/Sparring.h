@@ -26,6 +26,9 @@ protected:
     Sparring() {
         Game::RegisterTypes();
         Random::SetSeed(1);
+        // The fighters' ids start at 1 in every test, so rows that an earlier test in this process added would add up
+        // with this one's.
+        Tables::Instance().TableValue.Clear();
         for (const char* effect : {"Parry", "GuardBlock", "Stun", "Fire", "Cold", "Lightning", "Poison", "BuffAddHP",
                                    "BuffAddStamina", "BuffAddAttack", "BuffAddDefence"}) {
             Folder.Write(Format("Object/Effect{0}.json", effect), "{}");
