@@ -13,4 +13,12 @@ std::vector<std::string> Catalog::Match(const std::string& pattern) const {
     return matches;
 }
 
+std::string ListFiles(const Catalog& baked) {
+    std::string list;
+    for (const std::string& file : baked.Files) {
+        list += file + '\n';
+    }
+    return list;
+}
+
 } // namespace Valdrenne::Bake

@@ -21,4 +21,7 @@ struct Catalog {
     std::vector<std::string> Match(const std::string& pattern) const;
 };
 
+/// A step's fingerprint that changes with the files of the earlier stages, for a step that asks which assets exist.
+std::string ListFiles(const Catalog& baked);
+
 } // namespace Valdrenne::Bake

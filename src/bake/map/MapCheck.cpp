@@ -4,11 +4,12 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Colliders.h"
 #include "game/stage/DoorEnd.h"
+#include "game/stage/DungeonGenTile.h"
 #include "game/stage/SpawnPoint.h"
 #include "game/stage/SpawnPointRandom.h"
 #include "game/stage/StartPoint.h"
 #include "game/stage/TriggerRoom.h"
-#include "world/DungeonGen.h"
+#include "world/DungeonGenDoor.h"
 
 namespace Valdrenne::Bake {
 

@@ -3,7 +3,6 @@
 #include "bake/model/Copies.h"
 #include "bake/model/Finishes.h"
 #include "bake/model/Shapes.h"
-#include "base/math/Quaternion.h"
 
 #include <algorithm>
 

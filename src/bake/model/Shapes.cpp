@@ -1,7 +1,6 @@
 #include "bake/model/Shapes.h"
 
 #include "bake/model/Solids.h"
-#include "base/math/Quaternion.h"
 #include "base/math/Scalar.h"
 
 #include <algorithm>

@@ -105,6 +105,9 @@ Signal Perform(const Score& score, Dice& dice) {
     std::vector<KeyEvent> events;
     for (int channel = 0; channel < std::ssize(score.Tracks); ++channel) {
         try {
+            if (channel >= Channels) {
+                throw std::runtime_error(Format("a score has {0} tracks at most", Channels));
+            }
             AddEvents(events, score, channel, dice);
             synthesizer.Seat(channel, score.Tracks[channel]);
         } catch (const std::runtime_error& error) {

@@ -169,12 +169,4 @@ void CheckTables(Job& job) {
     checker.CheckRewards();
 }
 
-std::string ListFiles(const Catalog& baked) {
-    std::string list;
-    for (const std::string& file : baked.Files) {
-        list += file + '\n';
-    }
-    return list;
-}
-
 } // namespace Valdrenne::Bake

@@ -84,6 +84,7 @@ TEST(SoundTest, RefusesWhatCannotBeHeardCleanly) {
         {music("H4"), "\"H4\" is no note"},
         {music("C4:1/0"), "whole number"},
         {music("$Self"), "contains itself"},
+        {{.Music = Score{.Tracks = std::vector<Track>(33, {.Notes = {"C4"}})}}, "Music.Tracks[32]: a score has 32"},
     };
     for (const auto& [recipe, fault] : cases) {
         EXPECT_THAT([&] { Mix(recipe); }, ThrowsMessage<std::runtime_error>(HasSubstr(fault)));
