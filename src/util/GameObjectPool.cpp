@@ -1,6 +1,7 @@
 #include "util/GameObjectPool.h"
 
 #include "engine/scene/Service.h"
+#include "engine/ui/AnchoredRect.h"
 #include "util/ObjectFunc.h"
 
 namespace Valdrenne {
@@ -34,6 +35,8 @@ std::shared_ptr<GameObjectPool::ObjectPool> PoolOf(const std::shared_ptr<const T
 
 void GameObjectPool::Start() {
     Keep = CreateObject("GameObjectPool");
+    // A rectangle of its own, so that interface elements can wait under it too.
+    AnchoredRect::Of(*Keep);
     Keep->SetActive(false);
     Scene::KeepAcrossScenes(Keep);
 }

@@ -1,5 +1,6 @@
 #include "util/GameObjectPool.h"
 
+#include "engine/ui/AnchoredRect.h"
 #include "support/SceneTest.h"
 
 namespace Valdrenne {
@@ -18,6 +19,7 @@ TEST_F(GameObjectPoolTest, AReleasedCopyWaitsAndComesBack) {
     GameObjectPool::Release(copy);
     EXPECT_EQ(copy->Path(), "GameObjectPool/Spark");
     EXPECT_FALSE(copy->IsActiveSelf());
+    EXPECT_NE(GameObjectPool::Keep->GetComponent<AnchoredRect>(), nullptr);
     Scene::Clear();
 
     ASSERT_EQ(GameObjectPool::Get(Spark, true), copy);
