@@ -313,8 +313,6 @@ private:
     void OnSignIn(bool success, const std::string& id);
     void ShowErrorAndQuit(std::string_view key);
 
-    void HoldSceneBundle(std::shared_ptr<const AssetBundle> bundle);
-
     void OnSessionDisconnect();
     void OnSessionReconnect();
     void OnSessionNotify(std::string_view text);

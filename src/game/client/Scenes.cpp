@@ -17,6 +17,21 @@ std::shared_ptr<const AssetBundle> OpenSceneBundle(std::string_view scene) {
     return AssetBundle::Open(Application::DataFolder() / "Bundle" / "scene" / Text::ToLower(scene));
 }
 
+struct UnmountOnExit {
+    UnmountOnExit() = default;
+    UnmountOnExit(const UnmountOnExit&) = delete;
+    UnmountOnExit& operator=(const UnmountOnExit&) = delete;
+    UnmountOnExit(UnmountOnExit&&) = delete;
+    UnmountOnExit& operator=(UnmountOnExit&&) = delete;
+    ~UnmountOnExit() {
+        if (Bundle) {
+            Assets::Unmount(Bundle);
+        }
+    }
+
+    std::shared_ptr<const AssetBundle> Bundle;
+};
+
 } // namespace
 
 Routine Client::LoadAssetScene(std::string scene, bool bundle) {
@@ -24,18 +39,21 @@ Routine Client::LoadAssetScene(std::string scene, bool bundle) {
     const bool held = useBundle && LastAssetSceneName == scene;
     LoadingText = "Loading " + scene;
 
-    std::shared_ptr<const AssetBundle> opened;
-    if (useBundle && !held) {
-        const auto reading = std::make_shared<Operation>();
-        LoadingProgress = reading;
-        co_await NextFrame(); // Lets the loading screen show before the file is read.
-        opened = OpenSceneBundle(scene);
-        reading->Finish(opened != nullptr);
-    }
-
-    // The old scene keeps the assets that it holds, so its bundle can go before the new scene comes.
+    // The old scene's bundle stays mounted until the new scene is in, and goes even if this routine is stopped.
+    UnmountOnExit previous;
     if (!held) {
-        HoldSceneBundle(opened);
+        std::shared_ptr<const AssetBundle> opened;
+        if (useBundle) {
+            const auto reading = std::make_shared<Operation>();
+            LoadingProgress = reading;
+            co_await NextFrame(); // Lets the loading screen show before the file is read.
+            opened = OpenSceneBundle(scene);
+            reading->Finish(opened != nullptr);
+        }
+        if (opened) {
+            Assets::Mount(opened);
+        }
+        previous.Bundle = std::exchange(LastAssetBundleScene, std::move(opened));
     }
     LastAssetSceneName = useBundle ? scene : std::string();
 
@@ -43,16 +61,6 @@ Routine Client::LoadAssetScene(std::string scene, bool bundle) {
     co_await LoadingProgress;
     LoadingProgress = nullptr;
     LoadingText.clear();
-}
-
-void Client::HoldSceneBundle(std::shared_ptr<const AssetBundle> bundle) {
-    if (LastAssetBundleScene) {
-        Assets::Unmount(LastAssetBundleScene);
-    }
-    LastAssetBundleScene = std::move(bundle);
-    if (LastAssetBundleScene) {
-        Assets::Mount(LastAssetBundleScene);
-    }
 }
 
 void Client::AddBundleAssetData(std::string_view root, const std::string& path) {

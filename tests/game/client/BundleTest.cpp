@@ -42,7 +42,14 @@ TEST_F(BundleTest, OneSceneBundleIsHeldAtATime) {
     Load("Cave");
     EXPECT_TRUE(Scene::Find("InCave"));
 
-    Load("Tower");
+    // The old bundle goes only once the new scene is in.
+    client_->StartRoutine(client_->LoadAssetScene("Tower", true));
+    int frames = 0;
+    for (; client_->LoadingProgress && frames < 6; ++frames) {
+        EXPECT_TRUE(Assets::Exists("Scene/Cave")) << frames;
+        RunFrames(1);
+    }
+    EXPECT_GE(frames, 2);
     EXPECT_TRUE(Scene::Find("InTower"));
     EXPECT_FALSE(Assets::Exists("Scene/Cave"));
 
