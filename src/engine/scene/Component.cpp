@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Valdrenne::Engine {
 
@@ -30,6 +31,12 @@ void Component::OnFrame() {
 
 void Component::OnAfterFrame() {
     Lifecycle::Current().Calls(AfterFrameCall).Exclude(*this);
+}
+
+// Called only while running, so the component is among the object's listeners until here.
+void Component::OnMoved() {
+    hearsMoves_ = false;
+    --object_->moveListeners_;
 }
 
 } // namespace Valdrenne::Engine

@@ -63,8 +63,9 @@ private:
     virtual void OnDestroyed() {}
 
     /// The object's world placement has gone stale since it was last read, or its layer has changed. Only while
-    /// enabled. Note the fact and return: the scene must be neither read nor changed from here.
-    virtual void OnMoved() {}
+    /// enabled. Note the fact and return: the scene must be neither read nor changed from here. An override must not
+    /// call this one, which tells the object that the component does not listen.
+    virtual void OnMoved();
     /// The object has a new parent or sibling index. Also while inactive; the same restriction holds.
     virtual void OnReparented() {}
     /// A child has come, gone, changed its place among the others, or been switched on or off. Also while inactive,
@@ -86,6 +87,7 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool running_ = false;
+    bool hearsMoves_ = true; ///< Until the base `OnMoved` is reached.
     bool started_ = false;
     bool dying_ = false;
 };

@@ -97,6 +97,9 @@ void Lifecycle::SyncRunning(Component& component) {
     if (std::exchange(component.running_, running) == running) {
         return;
     }
+    if (component.hearsMoves_) {
+        component.object_->moveListeners_ += running ? 1 : -1;
+    }
     if (!running) {
         for (CallList& list : calls_) {
             list.Remove(component);

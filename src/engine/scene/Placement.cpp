@@ -62,8 +62,13 @@ void SceneObject::MarkStale() {
 }
 
 void SceneObject::NotifyMoved() {
+    // Most objects of a moving tree, such as the bones of a figure, have no listener, and skipping their components
+    // keeps a crowd's frame out of memory that it does not need.
+    if (moveListeners_ == 0) {
+        return;
+    }
     for (const auto& component : components_) {
-        if (component->running_) {
+        if (component->running_ && component->hearsMoves_) {
             component->OnMoved();
         }
     }

@@ -159,6 +159,7 @@ public:
     bool Answers(std::string_view method) const;
 
 private:
+    friend class Component;
     friend class Lifecycle;
     friend class Template;
     friend class TreeCopier;
@@ -198,23 +199,25 @@ private:
         }
     }
 
+    // What marking a tree stale reads of each object comes first and together, and the placement after it.
     SceneObject* parent_ = nullptr;
+    /// The running components that have not yet shown, by reaching the base `OnMoved`, that they ignore moves.
+    std::uint16_t moveListeners_ = 0;
+    mutable bool stale_ = true; ///< Holds for all descendants too when set.
+    bool isSceneRoot_ = false;
+    bool activeSelf_ = true;
+    bool active_ = false;
+    bool dying_ = false;
+    bool keptAcrossScenes_ = false;
+    Layer layer_ = Layer::Default;
     std::vector<SceneObject*> children_; ///< Owned.
     std::vector<std::unique_ptr<Component>> components_;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One;
-    mutable Matrix4 localToWorld_;
     mutable Quaternion rotation_;
-    mutable bool stale_ = true; ///< Holds for all descendants too when set.
-
-    Layer layer_ = Layer::Default;
-    bool activeSelf_ = true;
-    bool active_ = false;
-    bool dying_ = false;
-    bool keptAcrossScenes_ = false;
-    bool isSceneRoot_ = false;
+    mutable Matrix4 localToWorld_;
 };
 
 } // namespace Valdrenne::Engine

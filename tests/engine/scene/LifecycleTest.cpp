@@ -147,6 +147,55 @@ TEST_F(LifecycleTest, AnyCallMayDoAnything) {
     EXPECT_GT(destroyed, 1000);
 }
 
+/// Counts the moves it hears, which only a component that overrides the call does.
+class MoveCounter final : public Component {
+public:
+    static void Describe(TypeBuilder<MoveCounter>& /*type*/) {}
+    int Heard = 0;
+
+private:
+    void OnMoved() override { ++Heard; }
+};
+
+TEST_F(LifecycleTest, EveryEnabledListenerHearsEachMoveBesideComponentsThatDoNotListen) {
+    RegisterComponent<MoveCounter>();
+    SceneObject* a = Spawn(R"({"Name": "A", "Components": {"Probe": {}, "MoveCounter": {}},
+                               "Children": [{"Name": "B", "Components": {"Probe": {}}}]})");
+    SceneObject* b = a->FindChild("B");
+    auto* counter = a->GetComponent<MoveCounter>();
+    // Reading the placement makes it fresh, so that the next change is a move again.
+    const auto move = [&](SceneObject& object) {
+        object.SetLocalPosition(object.LocalPosition() + Vector3::Right);
+        (void)b->Position();
+    };
+
+    (void)b->Position();
+    for (int i = 0; i < 3; ++i) {
+        move(*a);
+    }
+    EXPECT_EQ(counter->Heard, 3);
+
+    counter->SetEnabled(false);
+    move(*a);
+    counter->SetEnabled(true);
+    a->SetActive(false);
+    a->SetActive(true);
+    move(*a);
+    EXPECT_EQ(counter->Heard, 4);
+
+    auto* late = b->AddComponent<MoveCounter>();
+    b->AddComponent<Probe>();
+    move(*a);
+    move(*b);
+    a->SetLayer(Layer::Wall);
+    EXPECT_EQ(counter->Heard, 6);
+    EXPECT_EQ(late->Heard, 2);
+
+    DestroyImmediate(late);
+    move(*b);
+    EXPECT_EQ(counter->Heard, 6);
+}
+
 TEST(Authoring, ObjectsAreClonedMovedAndSavedWithoutACall) {
     const Runtime runtime(Runtime::Mode::Authoring);
     RegisterComponent<Probe>();
