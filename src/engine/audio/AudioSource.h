@@ -32,8 +32,13 @@ public:
     float MaxDistance = 40; ///< ...to silence here.
 
 private:
+    friend class AudioSystem;
+
     void OnEnable() override;
     void OnDisable() override;
+
+    /// Kept by the sound system, so that a crowd's sources need not search all that plays.
+    mutable int voices_ = 0;
 };
 
 /// The ears: spatial sources are heard from this object. Of several, the one that was enabled last counts.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Valdrenne::Engine {
 namespace {
@@ -43,7 +44,11 @@ void AudioSystem::OnPhase(FramePhase phase) {
             device_->LetFinish(voice.Channel);
         }
     }
-    std::erase_if(voices_, [](const Voice& voice) { return !voice.Loop && voice.SecondsLeft <= 0; });
+    std::erase_if(voices_, [](const Voice& voice) {
+        const bool over = !voice.Loop && voice.SecondsLeft <= 0;
+        voice.Source->voices_ -= over ? 1 : 0;
+        return over;
+    });
     if (device_) {
         device_->Tidy();
     }
@@ -54,9 +59,13 @@ void AudioSystem::Start(const AudioSource& source, std::shared_ptr<const AudioCl
     const float pitch = std::max(LowestPitch, source.Pitch * std::exp2(semitones / 12));
     const float seconds = clip->Length() / pitch;
     voices_.push_back({&source, std::move(clip), volume, pitch, loop, seconds});
+    ++source.voices_;
 }
 
 void AudioSystem::Stop(const AudioSource& source) {
+    if (std::exchange(source.voices_, 0) == 0) {
+        return;
+    }
     std::erase_if(voices_, [&](const Voice& voice) {
         if (device_ && voice.Source == &source) {
             device_->Stop(voice.Channel);
@@ -66,7 +75,7 @@ void AudioSystem::Stop(const AudioSource& source) {
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
-    return std::ranges::find(voices_, &source, &Voice::Source) != voices_.end();
+    return source.voices_ > 0;
 }
 
 void AudioSystem::Sound(Voice& voice) {

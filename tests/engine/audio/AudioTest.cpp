@@ -102,12 +102,17 @@ TEST_F(AudioTest, WithoutADeviceSoundsEndOnTimeEvenWhilePaused) {
     const AudioSource* plain = Source("");
     const AudioSource* fast = Source(R"("Pitch": 2)");
     AudioSource* looped = Source(R"("Loop": true)");
+    AudioSource* layered = Source("", 0.5f);
+    layered->PlayOneShot(Tone(1.5f));
     RunSeconds(0.95);
     EXPECT_TRUE(plain->IsPlaying());
     EXPECT_FALSE(fast->IsPlaying());
     RunSeconds(0.1);
     EXPECT_FALSE(plain->IsPlaying());
     EXPECT_TRUE(looped->IsPlaying());
+    EXPECT_TRUE(layered->IsPlaying());
+    RunSeconds(0.5);
+    EXPECT_FALSE(layered->IsPlaying());
     looped->SetEnabled(false);
     looped->Play();
     EXPECT_FALSE(looped->IsPlaying());
