@@ -46,7 +46,9 @@ void AudioSystem::OnPhase(FramePhase phase) {
     }
     std::erase_if(voices_, [](const Voice& voice) {
         const bool over = !voice.Loop && voice.SecondsLeft <= 0;
-        voice.Source->voices_ -= over ? 1 : 0;
+        if (over) {
+            --voice.Source->voices_;
+        }
         return over;
     });
     if (device_) {

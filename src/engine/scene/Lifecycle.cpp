@@ -97,8 +97,10 @@ void Lifecycle::SyncRunning(Component& component) {
     if (std::exchange(component.running_, running) == running) {
         return;
     }
-    if (component.hearsMoves_) {
-        component.object_->moveListeners_ += running ? 1 : -1;
+    if (component.hearsMoves_ && running) {
+        ++component.object_->moveListeners_;
+    } else if (component.hearsMoves_) {
+        --component.object_->moveListeners_;
     }
     if (!running) {
         for (CallList& list : calls_) {
