@@ -168,8 +168,10 @@ void Actor::GuardOff() {
 }
 
 void Actor::FollowHeldGuard() {
-    if (guardHeld_ != isGuard_) {
-        guardHeld_ ? GuardOn() : GuardOff();
+    if (guardHeld_ && !isGuard_) {
+        GuardOn();
+    } else if (!guardHeld_ && isGuard_) {
+        GuardOff();
     }
 }
 
