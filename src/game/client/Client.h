@@ -242,6 +242,8 @@ public:
     void LoadStage(Action callback, TableStage::Row stage, int level, bool loading);
     /// Level `s` of the running stage, or the next for 0. What was taken is kept.
     void LoadStageNextLevel(int s, Action callback, bool loading);
+    /// Whether the running stage has that level, and a map for it: what `LoadStageNextLevel` needs to begin.
+    bool HasStageLevel(int level) const;
     void CheatNextStage(int s);
 
     void StartLobby();
