@@ -1,3 +1,4 @@
+#include "LumpyBall.h"
 #include "base/Files.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -10,6 +11,8 @@
 #include "mesh/Weld.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
+
+#include <unordered_set>
 
 namespace Valdrenne::Util::MeshTool {
 namespace {
@@ -127,6 +130,36 @@ TEST_F(MeshToolTest, AnIndexOutOfRangeGivesAnErrorLineAndNoMesh) {
     EXPECT_EQ(GetLODMeshData(lacking, 0.5f), nullptr);
     EXPECT_EQ(log.Errors().size(), 6u);
     EXPECT_EQ(GetMeshBound(std::make_shared<Mesh>()), Bounds());
+}
+
+/// How many corners name a vertex that is not in the mesh's list.
+std::size_t UnlistedCorners(const Mesh& mesh) {
+    std::unordered_set<const Vertex*> listed;
+    for (const VertexPtr& vertex : mesh.vertices) {
+        listed.insert(vertex.get());
+    }
+    std::size_t unlisted = 0;
+    for (const FacePtr& face : mesh.faces) {
+        for (const Vertex* corner : {face->v0.get(), face->v1.get(), face->v2.get()}) {
+            unlisted += listed.contains(corner) ? 0 : 1;
+        }
+    }
+    return unlisted;
+}
+
+// Reducing a closed irregular surface to a tenth folds it in places until some edges run from a vertex to itself.
+// Collapsing one of those must keep that vertex, which the faces around it still name. A grid never gets there.
+TEST_F(MeshToolTest, AnIrregularBallReducedToATenthIsAWholeMesh) {
+    const MeshPtr ball = Editable(LumpyBall(7, 1));
+    ASSERT_EQ(ball->faces.size(), 327'680u);
+    const MeshPtr reduced = GetLODMeshData(ball, 0.1f);
+    EXPECT_EQ(UnlistedCorners(*reduced), 0u);
+    EXPECT_LT(reduced->faces.size(), ball->faces.size() / 9);
+    const std::shared_ptr<Engine::Mesh> packed = GetMesh(reduced);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(packed->SubMeshes[0].size(), reduced->faces.size() * 3);
+    EXPECT_EQ(packed->Positions.size(), reduced->vertices.size());
+    EXPECT_EQ(ball->faces.size(), 327'680u);
 }
 
 TEST_F(MeshToolTest, PointAndTriangleTestsHaveTheirTolerances) {
