@@ -54,6 +54,7 @@ TEST_F(MeshToolTest, ACutBlendsCoordinatesAndWeights) {
     const Vertex& made = *cutAway->faces[0]->v1;
     EXPECT_EQ(made.uv, (Vector2{0.25f, 0}));
     EXPECT_EQ(made.normal, Vector3::Zero);
+    EXPECT_FALSE(made.color);
     EXPECT_EQ(std::vector(made.weights.begin(), made.weights.end()),
               (std::vector<BoneWeight>{{a, 0.875f}, {b, 0.125f}}));
 }
@@ -77,6 +78,27 @@ TEST_F(MeshToolTest, ADecalCoversItsBoxOnAMovedTurnedAndScaledTarget) {
     EXPECT_LT(Distance(GetMeshBound(cut[0]).Size(), Vector3{1, 1, 0}), 1e-4f);
 }
 
+// The engine draws a mesh without colours white; black and clear would hide it, or a decal cut from it.
+TEST_F(MeshToolTest, AMeshWithoutColoursComesBackWithoutColours) {
+    const auto plain = std::make_shared<Engine::Mesh>();
+    plain->Positions = {{-2, -2, 0}, {2, -2, 0}, {0, 2, 0}};
+    plain->SubMeshes = {{0, 1, 2}};
+    SceneObject* wall = Engine::CreateObject("Wall");
+    wall->AddComponent<Engine::MeshRenderer>([&](Engine::MeshRenderer& renderer) { renderer.Mesh = plain; });
+    const MeshPtr imported = GetMeshData(wall->GetComponent<Engine::MeshRenderer>());
+    ASSERT_NE(imported, nullptr);
+    EXPECT_TRUE(GetMesh(imported)->Colors.empty());
+
+    const MeshPtr decal = GetDecalMeshDatas({GetMeshGameObject(Block(), "Decal", false, 0)}, wall).at(0);
+    ASSERT_FALSE(decal->faces.empty());
+    EXPECT_TRUE(GetMesh(decal)->Colors.empty());
+
+    const MeshPtr painted = Block();
+    painted->vertices[0]->color.reset();
+    EXPECT_EQ(GetMesh(painted)->Colors[0], Color::White);
+    EXPECT_EQ(GetMesh(painted)->Colors[1], Color(1, 0, 0, 1));
+}
+
 TEST_F(MeshToolTest, TheHeroKeepsHisPoseThroughImportAndExport) {
     Engine::Assets::MountFolder(Files::AssetsFolder());
     SceneObject* hero = Engine::Instantiate(Engine::Assets::Load<Engine::Template>("Model/Hero01"));
@@ -86,6 +108,8 @@ TEST_F(MeshToolTest, TheHeroKeepsHisPoseThroughImportAndExport) {
     const auto* exported =
         GetSkinnedMeshGameObject(imported, hero, "Copy")->GetComponent<Engine::SkinnedMeshRenderer>();
     EXPECT_EQ(exported->Mesh->SubMeshes, original->Mesh->SubMeshes);
+    ASSERT_EQ(original->Mesh->Colors.size(), original->Mesh->Positions.size());
+    EXPECT_EQ(exported->Mesh->Colors, original->Mesh->Colors);
 
     hero->SetPosition({3, 0, 1});
     for (SceneObject* bone : original->Bones) {
