@@ -11,10 +11,11 @@
 //
 // Welding. The toolkit's weld joins vertices within a distance through a spatial grid, and meshoptimizer's remap joins
 // only vertices whose bytes are equal, by hashing. On a soup cut from a mesh with shared vertices both must give back
-// the same vertices, so the distance is kept well below the gap between any two of them, and the names say which
-// side matches how. Both sides make the welded vertex
-// and index arrays: meshoptimizer's remap is followed by its two calls that apply it. Both results are checked: the
-// vertex count reached, and every triangle pointing at the same places as the soup's.
+// the same vertices, so the distance is kept well below the gap between any two of them (the lumpy ball has two
+// vertices less than a millimetre apart), and the names say which side matches how. On the terrain the toolkit's weld
+// takes as long at 1 mm as at 0.1 mm, so the small distance flatters nothing. Both sides make the welded vertex and
+// index arrays: meshoptimizer's remap is followed by its two calls that apply it. Both results are checked: the vertex
+// count reached, and every triangle pointing at the same places as the soup's.
 //
 // Models: rolling terrain of shared vertices at two sizes, and a lumpy closed ball whose edges all differ, which is
 // where a reduction folds the surface in ways that a grid never shows.
