@@ -28,8 +28,12 @@ public:
     }
 
 private:
-    // The login lives in the handler, which a reconnected session inherits.
+    // The login lives in the handler, which a reconnected session inherits. A peer may send `Connect` more than
+    // once on a connection; the session keeps the one handler, and its login, so that each request is answered once.
     void OnConnect(const std::shared_ptr<Net::SessionServerTCP>& session) {
+        if (!session->OnRequest.IsEmpty()) {
+            return;
+        }
         const auto login = std::make_shared<GameService::Login>();
         session->OnRequest.Subscribe([this, login](int, const Net::Payload& request, const Net::Answer& answer) {
             answer(Net::MakePayload(service_.Answer(*login, request ? Net::AsText(request) : "")));

@@ -123,6 +123,34 @@ TEST_F(ServerOverTCP, RefusesReconnectsToZeroToItselfAndAfterAWrongGuess) {
     EXPECT_EQ(server.Sessions().size(), 4u);
 }
 
+TEST_F(ServerOverTCP, ASessionTakenOffTheListIsStillServedAndStillSaysGoodbye) {
+    RawPeer client = Open();
+    const std::shared_ptr<SessionServerTCP> session = server.GetSession(Ask(client, 1, PacketCode::Connect));
+    server.Remove(*session);
+    EXPECT_THAT(server.Sessions(), IsEmpty());
+
+    client.Send(PacketOf(2, PacketType::Request, PacketCode::Request, 1, "still here?"));
+    ASSERT_TRUE(Until([&] { return !answers.empty(); }));
+    answers[0](MakePayload("yes"));
+    EXPECT_EQ(AsText(client.Next().Data), "yes");
+    session->Close();
+    EXPECT_TRUE(Until([&] { return events.size() == 2; }));
+    EXPECT_THAT(events, ElementsAre("still here?", "disconnect"));
+}
+
+TEST(ServerTCP, ASessionTakenOffTheListMayOutliveTheServer) {
+    auto server = std::make_unique<ServerTCP>();
+    ASSERT_TRUE(server->Start(0, IPAddress::Loopback()));
+    const RawSocket client = RawSocket::Connect(server->Port());
+    ASSERT_TRUE(PumpUntil([&] { server->Update(); }, [&] { return !server->Sessions().empty(); }));
+    const std::shared_ptr<SessionServerTCP> session = server->Sessions().front();
+    server->Remove(*session);
+    server.reset();
+    session->Update();
+    session->Close();
+    EXPECT_TRUE(session->IsClosed());
+}
+
 TEST_F(ServerOverTCP, KeepsADroppedSessionUntilTheFirstCheckPastAnHour) {
     {
         RawPeer client = Open();

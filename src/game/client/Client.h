@@ -183,6 +183,9 @@ public:
     SkillData* GetSkill(int id);
     SkillData* GetSlotSkill(SlotID slot);
     void SetSlotSkill(SlotID slot, SkillData* skill);
+    /// Takes the answer to `SkillUse`: each skill that it names moves to its slot. An id of 0, or one that the
+    /// record lacks, changes nothing.
+    void MoveSkills(const Packet::SkillUse::Res& res);
     StatusData* GetStatus(int id);
 
     bool GetStatusNew() const { return GameData.StatusPoint > 0; }

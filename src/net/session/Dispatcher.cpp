@@ -31,6 +31,8 @@ void Dispatcher::Update() {
             action();
         } catch (const std::exception& failure) {
             Util::Logger::Error(failure.what());
+        } catch (...) {
+            Util::Logger::Error("A queued action threw something of an unknown type");
         }
     }
 }

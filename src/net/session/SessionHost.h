@@ -44,16 +44,29 @@ public:
     /// Oldest first, including those that have not completed a handshake.
     const std::vector<std::shared_ptr<SessionType>>& Sessions() const { return sessions_; }
 
-    /// Takes a session off the list without closing it.
+    /// Takes a session off the list without closing it. It stays with this server: its requests are still handled
+    /// and answered through the dispatcher, and its `Close` still raises `OnDisconnect`. Only its timers stop, as
+    /// nothing updates it any more but whoever holds it.
     void Remove(SessionType& session) {
-        session.server_ = nullptr;
         std::erase_if(sessions_, [&session](const auto& listed) { return listed.get() == &session; });
+        std::erase_if(removed_, [](const auto& held) { return held.expired(); });
+        if (session.server_) {
+            removed_.push_back(session.weak_from_this());
+        }
     }
 
 protected:
     explicit SessionHost(const SessionOption& option) : option_(option) {}
 
-    ~SessionHost() { dispatcher_->Stop(); }
+    ~SessionHost() {
+        dispatcher_->Stop();
+        // A removed session may outlive the server, and must then no longer reach it.
+        for (const auto& held : removed_) {
+            if (const auto session = held.lock()) {
+                session->server_ = nullptr;
+            }
+        }
+    }
 
     const SessionOption& Option() const { return option_; }
     const std::shared_ptr<Dispatcher>& GetDispatcher() const { return dispatcher_; }
@@ -84,6 +97,7 @@ private:
     SessionOption option_;
     std::shared_ptr<Dispatcher> dispatcher_ = std::make_shared<Dispatcher>();
     std::vector<std::shared_ptr<SessionType>> sessions_;
+    std::vector<std::weak_ptr<SessionType>> removed_; ///< Off the list, but open when they left it.
     std::int64_t nextWorkTime_ = Never;
 };
 

@@ -123,9 +123,14 @@ public:
         try {
             socket_.open(tcp::v4());
             socket_.non_blocking(true);
-            socket_.async_connect(ToNative<tcp>(endPoint), [self = shared_from_this(), onDone](std::error_code error) {
+            // A refusal or a time-out is worth a line; an attempt that the owner called off is not.
+            const auto onConnected = [self = shared_from_this(), endPoint, onDone](const std::error_code& error) {
+                if (error && error != asio::error::operation_aborted) {
+                    LogFailure("connect to", endPoint, error);
+                }
                 onDone(self->FinishConnect(error));
-            });
+            };
+            socket_.async_connect(ToNative<tcp>(endPoint), onConnected);
         } catch (const std::system_error& failure) {
             LogFailure("connect to", endPoint, failure.code());
             asio::post(IoThread::Context(), [onDone] { onDone(false); });
