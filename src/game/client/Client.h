@@ -111,7 +111,8 @@ public:
     void LoadTableFromAsset(Table* table, std::string_view name);
     /// False when the text is empty, or cannot be decrypted or parsed.
     bool LoadTableFromText(Table* table, std::string_view text);
-    /// Refreshes every table from the web. The built-in file stands in for one that fails.
+    /// Refreshes every table from the web. The built-in file stands in for one that fails, and for all after a
+    /// download that fails.
     Routine TablePatchProc();
     Routine SendRequestWebTextProc(std::string url, std::function<void(bool ok, const std::string& text)> handler);
     static std::string GetStringFromWebData(std::string_view bytes);
