@@ -88,9 +88,8 @@ Routine Client::TablePatchProc() {
 }
 
 Routine Client::SendRequestWebTextProc(std::string url, std::function<void(bool ok, const std::string& text)> handler) {
-    HttpRequest request({.Url = std::move(url),
-                         .Headers = {{"Content-Type", "text/plain"}},
-                         .TimeoutSeconds = WebTextSeconds});
+    HttpRequest request(
+        {.Url = std::move(url), .Headers = {{"Content-Type", "text/plain"}}, .TimeoutSeconds = WebTextSeconds});
     co_await WaitUntil([&request] { return request.IsDone(); });
 
     const HttpResponse& response = request.Response();
