@@ -310,6 +310,8 @@ private:
     Routine TitleSceneProc();
     Routine TitleProc();
     Routine TitleRefreshProc();
+    /// In place of the title, when the game cannot start: the sentence, and then quitting.
+    Routine RefusalProc(std::string sentence);
     void ShowLogin();
     void OnSignIn(bool success, const std::string& id);
     void ShowErrorAndQuit(std::string_view key);
