@@ -60,7 +60,7 @@ bool Launch::Refuse(std::optional<Launch>& launch, const LaunchOptions& options,
         return true;
     } catch (const std::exception& error) {
         refusal.reset();
-        // The assets that could not start the game cannot show the box either, and say so once.
+        // A start that failed for want of a display or of its assets fails here the same way: one line says it.
         if (error.what() != sentence) {
             Log::Error(error.what());
         }
