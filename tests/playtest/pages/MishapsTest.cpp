@@ -53,7 +53,7 @@ TEST_F(Mishaps, ASecondGameOnTheSameFolderIsTurnedAway) {
 }
 
 /// A start that fails shows its sentence in the window, and quits once the player has read it. The data folder is
-/// left exactly as it was.
+/// left exactly as it was. Each test quits the game, so each needs a process of its own, as `ctest` gives it.
 class Refusals : public Mishaps {
 protected:
     void ExpectRefused(const std::filesystem::path& folder, const std::string& sentence, bool asUser = false) {
@@ -109,9 +109,14 @@ TEST_F(Refusals, ADatabaseThatCannotBeWritten) {
 }
 
 TEST_F(Refusals, ADamagedDatabase) {
-    data_.Write(Server::Store::FileName, std::string(4096, 'x'));
-    ExpectRefused(data_.Path(), Format("The game cannot use its progress in {0}: file is not a database. The file is "
-                                       "kept as it was.",
+    {
+        const Server::Store store(data_.Path());
+    }
+    const std::string sound = *Files::Read(Database());
+    ASSERT_GT(sound.size(), 4096U);
+    data_.Write(Server::Store::FileName, sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x'));
+    ExpectRefused(data_.Path(), Format("The game cannot use its progress in {0}: database disk image is malformed. The "
+                                       "file is kept as it was.",
                                        Database().string()));
 }
 
