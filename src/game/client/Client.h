@@ -111,7 +111,8 @@ public:
     void LoadTableFromAsset(Table* table, std::string_view name);
     /// False when the text is empty, or cannot be decrypted or parsed.
     bool LoadTableFromText(Table* table, std::string_view text);
-    /// Refreshes every table from the web. The built-in file stands in for one that fails.
+    /// Refreshes every table from the web. The built-in file stands in for one that fails, and for all after a
+    /// download that fails.
     Routine TablePatchProc();
     Routine SendRequestWebTextProc(std::string url, std::function<void(bool ok, const std::string& text)> handler);
     static std::string GetStringFromWebData(std::string_view bytes);
@@ -314,6 +315,8 @@ private:
     Routine TitleSceneProc();
     Routine TitleProc();
     Routine TitleRefreshProc();
+    /// In place of the title, when the game cannot start: the sentence, and then quitting.
+    Routine RefusalProc(std::string sentence);
     void ShowLogin();
     void OnSignIn(bool success, const std::string& id);
     void ShowErrorAndQuit(std::string_view key);
