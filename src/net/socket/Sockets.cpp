@@ -31,7 +31,6 @@ using asio::ip::udp;
 constexpr int ListenBacklog = 100;
 /// A failed accept usually means that descriptors have run out; retrying at once would only spin.
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
-constexpr std::chrono::microseconds LingerTime{50};
 
 /// The one thread on which all socket operations complete.
 class IoThread {
@@ -50,25 +49,12 @@ private:
 
     void Run() {
         const auto keepRunning = asio::make_work_guard(context_);
+        // Sleeps in the kernel until a socket has something; the owners write to the kernel themselves.
         while (!context_.stopped()) {
             try {
-                context_.run_one();
-                Linger();
+                context_.run();
             } catch (const std::exception& failure) {
                 Util::Logger::Error(failure.what());
-            }
-        }
-    }
-
-    /// Frames come in bursts (request, response, acknowledgement), and waking a sleeping thread costs more than
-    /// handling one. So after any work the thread stays awake for a moment.
-    void Linger() {
-        using std::chrono::steady_clock;
-        for (auto lastWork = steady_clock::now(); steady_clock::now() - lastWork < LingerTime;) {
-            if (context_.poll() > 0) {
-                lastWork = steady_clock::now();
-            } else {
-                std::this_thread::yield();
             }
         }
     }
