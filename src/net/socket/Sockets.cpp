@@ -167,17 +167,17 @@ private:
             Close();
             return;
         }
-        std::vector<Packet> packets;
-        const auto collect = [&packets](Packet packet) { packets.push_back(std::move(packet)); };
+        const auto collect = [this](Packet packet) { received_.push_back(std::move(packet)); };
         switch (reader_.Read(ByteView(recvBuffer_).first(size), collect)) {
         case FrameReader::Status::Reading: ReadNext(); break;
         case FrameReader::Status::TooLarge: Close(); break;
         case FrameReader::Status::BadHeader: break; // The session's timers deal with the silence.
         }
         // Handed on last, because the owner answers at once and would have to wait for the lock.
-        for (Packet& packet : packets) {
+        for (Packet& packet : received_) {
             onPacket_(std::move(packet));
         }
+        received_.clear();
     }
 
     /// Writes what the kernel takes now, and arranges to go on once it takes more.
@@ -225,6 +225,7 @@ private:
     // Once reading has started, these belong to the I/O thread.
     Bytes recvBuffer_;
     FrameReader reader_;
+    std::vector<Packet> received_; ///< Those of one read, kept for its capacity.
     std::function<void(Packet)> onPacket_;
 };
 
