@@ -188,8 +188,10 @@ const Measurement RoundTrips("net", [](Report& report) {
     report.AtMost("request round trip / bare TCP ping-pong, all asleep until woken", alone / bare, 3);
     report.Note("ENet round trip / bare TCP ping-pong, all asleep until woken", EnetRoundTrip() / bare,
                 "for comparison");
+    // Measured again right before, so that both sides meet the machine as it is then.
+    const double aloneAgain = SessionRoundTrip(0);
     report.AtMost("request beside 1,000 idle sessions / alone, both asleep until woken",
-                  SessionRoundTrip(IdleSessions) / alone, 3);
+                  SessionRoundTrip(IdleSessions) / aloneAgain, 3);
 });
 
 } // namespace
