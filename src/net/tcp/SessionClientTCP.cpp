@@ -4,6 +4,7 @@
 #include "base/Logger.h"
 #include "net/frame/InUtil.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Valdrenne::Net {
