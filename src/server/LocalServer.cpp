@@ -17,13 +17,13 @@ public:
     int Port() const { return sessions_.Port(); }
 
     void Run(const std::stop_token& stop) {
-        // Far below a frame, and still next to no work.
-        constexpr std::chrono::milliseconds Rest(2);
+        // The wait ends as soon as a packet comes in or a session's timer is due. The limit only bounds how late the
+        // loop notices a clock that a test moves by hand.
+        constexpr std::chrono::milliseconds LongestRest(50);
+        const std::stop_callback wake(stop, [this] { sessions_.Wake(); });
         while (!stop.stop_requested()) {
             sessions_.Update();
-            if (sessions_.IsIdle()) {
-                std::this_thread::sleep_for(Rest);
-            }
+            sessions_.Wait(LongestRest);
         }
     }
 

@@ -140,6 +140,26 @@ TEST_F(ClientTCP, IsBusyUntilTheCallbackHasRunOnePassAfterTheResponse) {
     EXPECT_FALSE(client.IsBusy());
 }
 
+TEST_F(ClientTCP, WaitEndsWhenAPacketIsQueuedOrATimerIsDue) {
+    RawPeer server = Handshake();
+    Request("ask");
+    const Packet request = server.Next();
+    client.Update();
+    const auto start = std::chrono::steady_clock::now();
+    // Only the I/O thread can end this wait early: nothing is queued, and the clock stands still.
+    server.Send(PacketOf(request.Header.PID, PacketType::Response, PacketCode::Request, 4, "told"));
+    EXPECT_TRUE(client.Wait(std::chrono::minutes(10)));
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(events, ElementsAre("answer 4 told"));
+
+    clock.Advance(5); // The connection check is due.
+    EXPECT_FALSE(client.Wait(std::chrono::minutes(10)));
+    client.Update();
+    clock.Advance(5);
+    EXPECT_FALSE(client.Wait(std::chrono::minutes(10)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(5));
+}
+
 TEST_F(ClientTCP, PingsASilentServerThenReconnectsThenGivesUp) {
     RawPeer server = Handshake();
     listener = {};

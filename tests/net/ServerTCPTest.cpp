@@ -179,6 +179,23 @@ TEST_F(ServerOverTCP, ResendsOnTimeAndClosesAFloodingSessionWithoutWaitingForATi
     EXPECT_TRUE(client.AwaitEnd());
 }
 
+TEST_F(ServerOverTCP, WaitEndsWhenAConnectionOrAPacketComesInOrAnotherThreadWakesIt) {
+    // The clock stands still, so that only the I/O thread or `Wake` can end these waits.
+    const auto start = std::chrono::steady_clock::now();
+    RawPeer client = Open();
+    EXPECT_TRUE(server.Wait(std::chrono::minutes(10)));
+    server.Update();
+    ASSERT_EQ(server.Sessions().size(), 1u);
+
+    client.Send(PacketOf(1, PacketType::Request, PacketCode::Connect));
+    EXPECT_TRUE(server.Wait(std::chrono::minutes(10)));
+    ASSERT_TRUE(Until([&] { return connects == 1 && server.IsIdle(); }));
+
+    const std::jthread waker([this] { server.Wake(); });
+    EXPECT_TRUE(server.Wait(std::chrono::minutes(10)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1));
+}
+
 TEST_F(ServerOverTCP, ClosingEndsItsSessionsAndFreesThePort) {
     const int port = server.Port();
     ServerTCP rival;

@@ -5,6 +5,7 @@
 #include "net/session/Dispatcher.h"
 #include "net/session/SessionOption.h"
 
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -40,6 +41,16 @@ public:
 
     /// True while an `Update` would find no queued work, so that a server's loop may rest.
     bool IsIdle() const { return dispatcher_->IsEmpty(); }
+
+    /// Blocks until `Update` has work, whether queued or a session's timer, or at most `timeout`, and tells whether
+    /// work is queued. For the thread that runs the server, between two updates: it wakes as soon as an I/O thread
+    /// has queued a packet, instead of polling for one.
+    bool Wait(std::chrono::nanoseconds timeout) { return dispatcher_->Wait(nextWorkTime_, timeout); }
+
+    /// Ends a `Wait` on another thread at once. Any thread may call this.
+    void Wake() {
+        dispatcher_->Invoke([] {});
+    }
 
     /// Oldest first, including those that have not completed a handshake.
     const std::vector<std::shared_ptr<SessionType>>& Sessions() const { return sessions_; }
