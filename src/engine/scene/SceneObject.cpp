@@ -131,7 +131,11 @@ void SceneObject::Adopt(SceneObject* child) {
 
 void SceneObject::LeaveParent() {
     if (parent_) {
-        std::erase(parent_->children_, this);
+        // Searched from the back: what comes and goes, such as effects among a crowd at the top level, is mostly new.
+        std::vector<SceneObject*>& siblings = parent_->children_;
+        if (const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend()) {
+            siblings.erase(std::next(found).base());
+        }
         std::exchange(parent_, nullptr)->NotifyChildrenChanged();
     }
 }
