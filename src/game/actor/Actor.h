@@ -511,6 +511,9 @@ private:
 
     Routine StopAnimProc(float time);
 
+    /// Counts the changes of `Actors`, which are made only in `OnEnable` and `OnDisable`.
+    static inline std::uint64_t actorsRevision_ = 0;
+
     float actionSpeed_ = 1;
     bool isGuard_ = false;
     bool noHitMotion_ = false;

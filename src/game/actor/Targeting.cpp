@@ -51,13 +51,14 @@ namespace {
 /// list has changed; a team that changes later in a frame is seen from the next one on.
 class Roster {
 public:
-    /// The actors of every team but `team` and the neutral one, in the order of `Actor::Actors`.
-    const std::vector<Ref<Actor>>& Enemies(int team) {
-        Refresh();
+    /// The actors of every team but `team` and the neutral one, in the order of `Actor::Actors`. `revision` counts the
+    /// changes of that list.
+    const std::vector<Ref<Actor>>& Enemies(int team, std::uint64_t revision) {
+        Refresh(revision);
         enemies_.clear();
         int teams = 0;
         for (const auto& [other, members] : teams_) {
-            if (other != team && other != Hitable::TeamNeutral) {
+            if (other != team && other != Hitable::TeamNeutral && !members.empty()) {
                 ++teams;
                 enemies_.insert(enemies_.end(), members.begin(), members.end());
             }
@@ -76,15 +77,12 @@ private:
         Ref<Actor> Enemy;
     };
 
-    void Refresh() {
-        const auto same = [](const Ref<Actor>& a, const Ref<Actor>& b) {
-            return a.GetHandle().Index == b.GetHandle().Index && a.GetHandle().Generation == b.GetHandle().Generation;
-        };
-        if (frame_ == GameTime::FrameCount() && std::ranges::equal(Actor::Actors, listed_, same)) {
+    void Refresh(std::uint64_t revision) {
+        if (frame_ == GameTime::FrameCount() && revision_ == revision) {
             return;
         }
         frame_ = GameTime::FrameCount();
-        listed_ = Actor::Actors;
+        revision_ = revision;
         for (auto& [team, members] : teams_) {
             members.clear();
         }
@@ -96,7 +94,7 @@ private:
     }
 
     std::int64_t frame_ = -1;
-    std::vector<Ref<Actor>> listed_;
+    std::uint64_t revision_ = 0;
     std::map<int, std::vector<Member>> teams_;
     std::vector<Member> enemies_;
     std::vector<Ref<Actor>> found_;
@@ -108,7 +106,7 @@ std::vector<Actor*> Actor::FindEnemies() const {
     static Roster roster;
     const Vector3 eye = BodyPos();
     std::vector<Actor*> enemies;
-    for (Actor* other : roster.Enemies(Team)) {
+    for (Actor* other : roster.Enemies(Team, actorsRevision_)) {
         if (other && other->Team != Team && other->Team != TeamNeutral && other->IsAlive() &&
             Distance(eye, other->BodyPos()) <= SeekDistMax) {
             enemies.push_back(other);
