@@ -33,7 +33,6 @@ private:
         Vector4 Held;
         Vector4 Written;
         Vector4 Wanted;
-        Vector4 Sampled; ///< Scratch for `Mix`.
 
         Vector4 Read() const;
         void Write(const Vector4& value) const;
@@ -43,6 +42,8 @@ private:
     struct BoundClip {
         std::shared_ptr<const AnimationClip> Clip;
         std::vector<std::optional<std::size_t>> Slots; ///< One for each curve.
+        /// For each slot that existed when it was bound, the last curve that drives it, or -1.
+        std::vector<std::int32_t> CurveOfSlot;
     };
 
     const BoundClip& Bind(SceneObject& root, const std::shared_ptr<const AnimationClip>& clip);
