@@ -52,8 +52,8 @@ void AnimatedPose::Mix(SceneObject& root, const std::shared_ptr<const AnimationC
     const BoundClip& bound = Bind(root, clip);
     if (!(weight < 1)) {
         for (std::size_t i = 0; i < bound.Slots.size(); ++i) {
-            if (bound.Slots[i]) {
-                slots_[*bound.Slots[i]].Wanted = clip->Curves[i].Sample(time);
+            if (bound.Slots[i] >= 0) {
+                slots_[bound.Slots[i]].Wanted = clip->Curves[i].Sample(time);
             }
         }
         return;
@@ -96,8 +96,9 @@ const AnimatedPose::BoundClip& AnimatedPose::Bind(SceneObject& root, const std::
     BoundClip bound{.Clip = clip};
     std::string missing;
     for (const AnimationCurve& curve : clip->Curves) {
-        bound.Slots.push_back(SlotFor(root, curve));
-        if (!bound.Slots.back() && missing.empty()) {
+        const std::optional<std::size_t> slot = SlotFor(root, curve);
+        bound.Slots.push_back(slot ? static_cast<std::int32_t>(*slot) : -1);
+        if (!slot && missing.empty()) {
             missing = curve.Target + (curve.Target.empty() || curve.Field.empty() ? "" : "/") + curve.Field;
         }
     }
@@ -106,8 +107,8 @@ const AnimatedPose::BoundClip& AnimatedPose::Bind(SceneObject& root, const std::
     }
     bound.CurveOfSlot.assign(slots_.size(), -1);
     for (std::size_t i = 0; i < bound.Slots.size(); ++i) {
-        if (bound.Slots[i]) {
-            bound.CurveOfSlot[*bound.Slots[i]] = static_cast<std::int32_t>(i);
+        if (bound.Slots[i] >= 0) {
+            bound.CurveOfSlot[bound.Slots[i]] = static_cast<std::int32_t>(i);
         }
     }
     return clips_.emplace_back(std::move(bound));

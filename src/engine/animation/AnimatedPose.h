@@ -41,7 +41,7 @@ private:
 
     struct BoundClip {
         std::shared_ptr<const AnimationClip> Clip;
-        std::vector<std::optional<std::size_t>> Slots; ///< One for each curve.
+        std::vector<std::int32_t> Slots; ///< For each curve, the slot that it drives, or -1.
         /// For each slot that existed when it was bound, the last curve that drives it, or -1.
         std::vector<std::int32_t> CurveOfSlot;
     };
