@@ -50,22 +50,20 @@ void AnimatedPose::Reset() {
 
 void AnimatedPose::Mix(SceneObject& root, const std::shared_ptr<const AnimationClip>& clip, float time, float weight) {
     const BoundClip& bound = Bind(root, clip);
-    if (weight < 1) {
-        // What this clip has no curve for is at rest in it, and has to be mixed in as that.
-        for (Slot& slot : slots_) {
-            slot.Sampled = slot.Rest;
+    if (!(weight < 1)) {
+        for (std::size_t i = 0; i < bound.Slots.size(); ++i) {
+            if (bound.Slots[i] >= 0) {
+                slots_[bound.Slots[i]].Wanted = clip->Curves[i].Sample(time);
+            }
         }
+        return;
     }
-    for (std::size_t i = 0; i < bound.Slots.size(); ++i) {
-        if (bound.Slots[i]) {
-            Slot& slot = slots_[*bound.Slots[i]];
-            (weight < 1 ? slot.Sampled : slot.Wanted) = clip->Curves[i].Sample(time);
-        }
-    }
-    if (weight < 1) {
-        for (Slot& slot : slots_) {
-            slot.Wanted = slot.Blend(slot.Wanted, slot.Sampled, weight);
-        }
+    // What this clip has no curve for is at rest in it, and has to be mixed in as that. One pass, so that a crowd's
+    // poses go through the caches once.
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        const std::int32_t curve = i < bound.CurveOfSlot.size() ? bound.CurveOfSlot[i] : -1;
+        slot.Wanted = slot.Blend(slot.Wanted, curve < 0 ? slot.Rest : clip->Curves[curve].Sample(time), weight);
     }
 }
 
@@ -98,13 +96,20 @@ const AnimatedPose::BoundClip& AnimatedPose::Bind(SceneObject& root, const std::
     BoundClip bound{.Clip = clip};
     std::string missing;
     for (const AnimationCurve& curve : clip->Curves) {
-        bound.Slots.push_back(SlotFor(root, curve));
-        if (!bound.Slots.back() && missing.empty()) {
+        const std::optional<std::size_t> slot = SlotFor(root, curve);
+        bound.Slots.push_back(slot ? static_cast<std::int32_t>(*slot) : -1);
+        if (!slot && missing.empty()) {
             missing = curve.Target + (curve.Target.empty() || curve.Field.empty() ? "" : "/") + curve.Field;
         }
     }
     if (!missing.empty()) {
         Log::Error(Format("The animator of \"{0}\" finds no \"{1}\" to animate.", root.Name, missing));
+    }
+    bound.CurveOfSlot.assign(slots_.size(), -1);
+    for (std::size_t i = 0; i < bound.Slots.size(); ++i) {
+        if (bound.Slots[i] >= 0) {
+            bound.CurveOfSlot[bound.Slots[i]] = static_cast<std::int32_t>(i);
+        }
     }
     return clips_.emplace_back(std::move(bound));
 }

@@ -33,7 +33,6 @@ private:
         Vector4 Held;
         Vector4 Written;
         Vector4 Wanted;
-        Vector4 Sampled; ///< Scratch for `Mix`.
 
         Vector4 Read() const;
         void Write(const Vector4& value) const;
@@ -42,7 +41,9 @@ private:
 
     struct BoundClip {
         std::shared_ptr<const AnimationClip> Clip;
-        std::vector<std::optional<std::size_t>> Slots; ///< One for each curve.
+        std::vector<std::int32_t> Slots; ///< For each curve, the slot that it drives, or -1.
+        /// For each slot that existed when it was bound, the last curve that drives it, or -1.
+        std::vector<std::int32_t> CurveOfSlot;
     };
 
     const BoundClip& Bind(SceneObject& root, const std::shared_ptr<const AnimationClip>& clip);

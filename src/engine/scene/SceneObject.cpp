@@ -4,8 +4,74 @@
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
 
 namespace Valdrenne::Engine {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Pooled = false; // Each object its own allocation, so that a use after its end is caught.
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Pooled = false;
+#else
+constexpr bool Pooled = true;
+#endif
+#else
+constexpr bool Pooled = true;
+#endif
+
+/// Cuts blocks into places for objects, one after the other, and hands out the place last given back first. The
+/// blocks are kept for the life of the program. Scene objects belong to the main thread, and so does this.
+class ObjectMemory {
+public:
+    static constexpr std::size_t Line = 64;
+    static constexpr std::size_t Place = (sizeof(SceneObject) + Line - 1) / Line * Line;
+    static constexpr std::size_t PlacesPerBlock = 256;
+
+    void* Take() {
+        if (free_) {
+            return std::exchange(free_, free_->Next);
+        }
+        if (next_ == end_) {
+            next_ = static_cast<std::byte*>(::operator new(Place * PlacesPerBlock, std::align_val_t{Line}));
+            end_ = next_ + Place * PlacesPerBlock;
+        }
+        return std::exchange(next_, next_ + Place);
+    }
+
+    void Give(void* memory) { free_ = ::new (memory) Free{free_}; }
+
+private:
+    struct Free {
+        Free* Next;
+    };
+
+    Free* free_ = nullptr;
+    std::byte* next_ = nullptr;
+    std::byte* end_ = nullptr;
+};
+
+ObjectMemory& Memory() {
+    static auto* memory = new ObjectMemory; // Never destroyed: objects may outlive every other static.
+    return *memory;
+}
+
+} // namespace
+
+void* SceneObject::operator new(std::size_t size) {
+    // The class is final, so every object has the size of a place.
+    return Pooled ? Memory().Take() : ::operator new(size);
+}
+
+void SceneObject::operator delete(void* memory) noexcept {
+    if (Pooled) {
+        Memory().Give(memory);
+    } else {
+        ::operator delete(memory);
+    }
+}
 
 SceneObject::~SceneObject() {
     for (const SceneObject* child : children_) {
@@ -131,7 +197,11 @@ void SceneObject::Adopt(SceneObject* child) {
 
 void SceneObject::LeaveParent() {
     if (parent_) {
-        std::erase(parent_->children_, this);
+        // Searched from the back: what comes and goes, such as effects among a crowd at the top level, is mostly new.
+        std::vector<SceneObject*>& siblings = parent_->children_;
+        if (const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend()) {
+            siblings.erase(std::next(found).base());
+        }
         std::exchange(parent_, nullptr)->NotifyChildrenChanged();
     }
 }

@@ -17,7 +17,12 @@ class SceneObject final : public Tracked {
 public:
     ~SceneObject() override;
 
-    std::string Name;
+    /// Objects come from blocks of their own, so that those of a tree made at once lie side by side in the order in
+    /// which a frame walks them, each on whole cache lines.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory) noexcept;
+
+    // `Name` is declared at the end, behind what the frame reads.
 
     Layer GetLayer() const { return layer_; }
     void SetLayer(Layer layer);
@@ -199,7 +204,8 @@ private:
         }
     }
 
-    // What marking a tree stale reads of each object comes first and together, and the placement after it.
+    // What marking a tree stale reads of each object comes first and together, then the placement, and what the
+    // frame's walks do not read last, so that a moving figure's bones keep most of their lines out of the caches.
     SceneObject* parent_ = nullptr;
     /// The running components that have not yet shown, by reaching the base `OnMoved`, that they ignore moves.
     std::uint16_t moveListeners_ = 0;
@@ -211,13 +217,17 @@ private:
     bool keptAcrossScenes_ = false;
     Layer layer_ = Layer::Default;
     std::vector<SceneObject*> children_; ///< Owned.
-    std::vector<std::unique_ptr<Component>> components_;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One;
     mutable Quaternion rotation_;
     mutable Matrix4 localToWorld_;
+
+    std::vector<std::unique_ptr<Component>> components_;
+
+public:
+    std::string Name;
 };
 
 } // namespace Valdrenne::Engine

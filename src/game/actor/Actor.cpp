@@ -83,6 +83,7 @@ void Actor::OnCreate() {
 
 void Actor::OnEnable() {
     Actors.emplace_back(this);
+    ++actorsRevision_;
 }
 
 void Actor::OnFirstFrame() {
@@ -115,6 +116,7 @@ void Actor::OnFrame() {
 
 void Actor::OnDisable() {
     std::erase_if(Actors, [this](const Actor* actor) { return !actor || actor == this; });
+    ++actorsRevision_;
 }
 
 void Actor::OnDestroyed() {

@@ -514,6 +514,9 @@ private:
     /// Raises or lowers the guard to match the last order, which a freeze may have dropped.
     void FollowHeldGuard();
 
+    /// Counts the changes of `Actors`, which are made only in `OnEnable` and `OnDisable`.
+    static inline std::uint64_t actorsRevision_ = 0;
+
     float actionSpeed_ = 1;
     bool isGuard_ = false;
     bool guardHeld_ = false; ///< Whether the last order was `GuardOn`, frozen or not.

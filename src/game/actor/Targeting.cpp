@@ -1,6 +1,7 @@
 #include "base/math/Extentions.h"
 #include "engine/behaviour/BehaviourTreeOwner.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameTime.h"
 #include "game/actor/Actor.h"
 #include "game/actor/RefList.h"
 #include "game/actor/buff/MonsterBuffs.h"
@@ -43,10 +44,69 @@ void Actor::UpdateTarget() {
     UpdateGroupTarget();
 }
 
+namespace {
+
+/// The enabled actors of each team, in the order of `Actor::Actors`, so that each of a crowd's searches for enemies
+/// reads the few actors of the other teams rather than every actor. It is taken again in each frame and whenever the
+/// list has changed; a team that changes later in a frame is seen from the next one on.
+class Roster {
+public:
+    /// The actors of every team but `team` and the neutral one, in the order of `Actor::Actors`. `revision` counts the
+    /// changes of that list.
+    const std::vector<Ref<Actor>>& Enemies(int team, std::uint64_t revision) {
+        Refresh(revision);
+        enemies_.clear();
+        int teams = 0;
+        for (const auto& [other, members] : teams_) {
+            if (other != team && other != Hitable::TeamNeutral && !members.empty()) {
+                ++teams;
+                enemies_.insert(enemies_.end(), members.begin(), members.end());
+            }
+        }
+        if (teams > 1) {
+            std::ranges::sort(enemies_, {}, &Member::Index);
+        }
+        found_.clear();
+        std::ranges::transform(enemies_, std::back_inserter(found_), &Member::Enemy);
+        return found_;
+    }
+
+private:
+    struct Member {
+        std::size_t Index = 0; ///< In `Actor::Actors`.
+        Ref<Actor> Enemy;
+    };
+
+    void Refresh(std::uint64_t revision) {
+        if (frame_ == GameTime::FrameCount() && revision_ == revision) {
+            return;
+        }
+        frame_ = GameTime::FrameCount();
+        revision_ = revision;
+        for (auto& [team, members] : teams_) {
+            members.clear();
+        }
+        for (std::size_t i = 0; i < Actor::Actors.size(); ++i) {
+            if (Actor* actor = Actor::Actors[i]) {
+                teams_[actor->Team].push_back({i, actor});
+            }
+        }
+    }
+
+    std::int64_t frame_ = -1;
+    std::uint64_t revision_ = 0;
+    std::map<int, std::vector<Member>> teams_;
+    std::vector<Member> enemies_;
+    std::vector<Ref<Actor>> found_;
+};
+
+} // namespace
+
 std::vector<Actor*> Actor::FindEnemies() const {
+    static Roster roster;
     const Vector3 eye = BodyPos();
     std::vector<Actor*> enemies;
-    for (Actor* other : Actors) {
+    for (Actor* other : roster.Enemies(Team, actorsRevision_)) {
         if (other && other->Team != Team && other->Team != TeamNeutral && other->IsAlive() &&
             Distance(eye, other->BodyPos()) <= SeekDistMax) {
             enemies.push_back(other);

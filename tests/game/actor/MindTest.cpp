@@ -28,6 +28,27 @@ TEST_F(MindTest, TheHeroPrefersWhatLiesAhead) {
     EXPECT_EQ(hero->Target.Get(), behind);
 }
 
+TEST_F(MindTest, TheSearchSeesWhoComesAndGoesWithinAFrameAndANewTeamFromTheNext) {
+    Actor* hero = Fighter(1, {}, 90);
+    hero->IsMy = true;
+    Actor* far = Fighter(2, {8, 0, 0});
+    RunFrames(1);
+    hero->UpdateSeekTargetHero();
+    ASSERT_EQ(hero->Target.Get(), far);
+
+    Actor* near = Fighter(2, {2, 0, 0});
+    hero->UpdateSeekTargetHero();
+    EXPECT_EQ(hero->Target.Get(), near);
+    DestroyImmediate(near->Object());
+    hero->UpdateSeekTargetHero();
+    EXPECT_EQ(hero->Target.Get(), far);
+
+    far->Team = hero->Team;
+    RunFrames(1);
+    hero->UpdateSeekTargetHero();
+    EXPECT_EQ(hero->Target.Get(), nullptr);
+}
+
 TEST_F(MindTest, AMonsterSeesSensesKeepsAndLosesItsTarget) {
     AddWall({6, 1, 6}, {4, 2, 1});
     Fighter(0, {0, 0, 3})->Object()->SetLayer(Layer::Default);
