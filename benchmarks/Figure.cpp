@@ -11,7 +11,8 @@
 namespace Valdrenne::Bench {
 namespace {
 
-constexpr int Batches = 5;
+constexpr int Batches = 5; ///< Odd, so that one batch is the median.
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr double BatchSeconds = 0.1;
 
 struct Entry {
@@ -24,23 +25,24 @@ std::vector<Entry>& Entries() {
     return entries;
 }
 
-class BestBatch final : public benchmark::BenchmarkReporter {
+/// Keeps the seconds per call of each batch.
+class EachBatch final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration) {
-                Seconds = std::min(Seconds, run.real_accumulated_time / static_cast<double>(run.iterations));
+                Seconds.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
             }
         }
     }
 
-    double Seconds = std::numeric_limits<double>::infinity();
+    std::vector<double> Seconds;
 };
 
 void PrintLine(std::string_view name, double value, const std::string& remark) {
-    std::printf("%-64s %10.2f  %s\n", std::string(name).c_str(), value, remark.c_str());
+    std::printf("%-100s %10.2f  %s\n", std::string(name).c_str(), value, remark.c_str());
     std::fflush(stdout);
 }
 
@@ -65,17 +67,26 @@ void Report::Judge(std::string_view name, double value, std::string_view relatio
     passed_ = passed_ && kept;
 }
 
-double SecondsPerCall(const std::function<void()>& work) {
+BatchTimes TimeBatches(const std::function<void()>& work) {
     const auto batch = [&work](benchmark::State& state) {
         while (state.KeepRunning()) {
             work();
         }
     };
     benchmark::RegisterBenchmark("work", batch)->UseRealTime()->MinTime(BatchSeconds)->Repetitions(Batches);
-    BestBatch best;
-    benchmark::RunSpecifiedBenchmarks(&best);
+    EachBatch batches;
+    benchmark::RunSpecifiedBenchmarks(&batches);
     benchmark::ClearRegisteredBenchmarks();
-    return best.Seconds;
+    std::vector<double>& seconds = batches.Seconds;
+    if (seconds.empty()) {
+        return {Infinity, Infinity};
+    }
+    std::ranges::sort(seconds);
+    return {seconds.front(), seconds[seconds.size() / 2]};
+}
+
+double SecondsPerCall(const std::function<void()>& work) {
+    return TimeBatches(work).Best;
 }
 
 Measurement::Measurement(std::string_view group, void (*measure)(Report&)) noexcept {

@@ -21,8 +21,17 @@ private:
     bool passed_ = true;
 };
 
-/// Wall-clock seconds that one call of `work` takes: the best of several timed batches, which is the figure
-/// least disturbed by whatever else the machine is doing.
+/// Wall-clock seconds that one call of `work` takes, over several timed batches.
+struct BatchTimes {
+    /// The fastest batch: the figure least disturbed by whatever else the machine is doing. For a ratio whose two
+    /// sides are both timed so, which compares like with like.
+    double Best = 0.0;
+    /// The middle batch: what a run usually sees, other programs included. For a figure that stands alone.
+    double Median = 0.0;
+};
+BatchTimes TimeBatches(const std::function<void()>& work);
+
+/// `TimeBatches(work).Best`.
 double SecondsPerCall(const std::function<void()>& work);
 
 /// Adds a measurement to a group of ./bench. Define one at namespace scope:

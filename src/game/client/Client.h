@@ -225,6 +225,11 @@ public:
 
     // --- Lobby and stages (Flow.cpp, StageResult.cpp)
 
+    /// Real seconds on each side of a scene load, for the loading screen to come in and the music to fade.
+    static constexpr float SettleSeconds = 1;
+    /// All that a change to the lobby or to a stage's level waits on purpose, whatever the load itself takes.
+    static constexpr float SceneChangeWaitSeconds = 2 * SettleSeconds;
+
     TableStage::Row CurStageData; ///< Null before the first stage; kept after it ends.
     TableMap::Row CurMapData;
     int CurStageLevel = 0; ///< From 1.
