@@ -54,6 +54,9 @@ public:
 
     // --- Application (Client.cpp, Title.cpp)
 
+    /// Real seconds for which the title shows the logo before anything else.
+    static constexpr float LogoSeconds = 2;
+
     GameState State = GameState::Title;
     Ref<SceneObject> UI;                  ///< Panels are created under it.
     std::string DevLoginID;               ///< Who a developer build signs in as.
