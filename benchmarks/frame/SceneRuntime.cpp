@@ -59,12 +59,14 @@ const Measurement Dispatch("frame", [](Report& report) {
         CreateObject("Resting")->AddComponent<Resting>();
     }
     // "Nothing" leaves room for the noise of timing a frame of a few dozen nanoseconds.
-    report.AtMost("frame with 10,000 idle objects / empty frame", SecondsPerFrame(clock, runtime) / empty, 1.5);
+    report.AtMost("a frame with 10,000 objects that need no call / an empty frame",
+                  SecondsPerFrame(clock, runtime) / empty, 1.5);
 
     for (int i = 0; i < ComponentCount; ++i) {
         CreateObject("Ticking")->AddComponent<Ticking>();
     }
-    report.AtMost("frame of 10,000 empty calls / plain virtual calls", SecondsPerFrame(clock, runtime) / loop, 3.0);
+    report.AtMost("a frame calling 10,000 components that do nothing / a loop of 10,000 plain virtual calls",
+                  SecondsPerFrame(clock, runtime) / loop, 3.0);
 });
 
 const Measurement Cloning("frame", [](Report& report) {
@@ -87,7 +89,7 @@ const Measurement Cloning("frame", [](Report& report) {
         Destroy(Instantiate(original.Root()));
         runtime.RunFrame();
     });
-    report.AtMost("clone and destroy 200 objects / load them from JSON", clone / load, 0.5);
+    report.AtMost("cloning and destroying a template of 200 objects / loading it from its JSON text", clone / load, 0.5);
 });
 
 } // namespace
