@@ -155,8 +155,8 @@ void Compare(Report& report, const std::string& what, const std::vector<Errand>&
 /// Agreement means little unless most casts hit something.
 void CountHits(Report& report, const std::vector<Errand>& errands, auto reached) {
     const auto hits = [&](const Errand& errand) { return reached(errand) < CastDistance; };
-    report.AtLeast("  the same: % of the errands on which it hits a box", 100.0 * std::ranges::count_if(errands, hits) /
-                                                                               errands.size(), 50);
+    report.AtLeast("  the same: % of the errands on which it hits a box",
+                   100.0 * std::ranges::count_if(errands, hits) / errands.size(), 50);
 }
 
 float Reached(const std::optional<CastHit>& hit) {
@@ -187,8 +187,8 @@ const Measurement Paths("frame", [](Report& report) {
     hall.Root->AddComponent<NavMeshSurface>()->Mesh = std::make_shared<NavMesh>(file);
     BarePaths bare(NavMesh::Unpack(file));
     Compare(
-        report, "path's corners across the hall's baked navigation mesh / the same query in Detour alone", hall.Errands(0),
-        [](const Errand& e) { return std::ssize(Navigation::FindPath(e.From, e.To).Corners); },
+        report, "path's corners across the hall's baked navigation mesh / the same query in Detour alone",
+        hall.Errands(0), [](const Errand& e) { return std::ssize(Navigation::FindPath(e.From, e.To).Corners); },
         [&](const Errand& e) { return bare.Corners(e); });
 });
 

@@ -62,8 +62,8 @@ const Measurement Inventory("frame", [](Report& report) {
     }
     report.AtLeast("inventory page of the game: rows that it lists for 500 items", static_cast<double>(many.Rows), 500);
     report.Note("inventory page of the game: a whole frame, drawn, scrolling 500 items", many.Seconds * 1e3, "ms");
-    report.AtMost("inventory page of the game: that frame with 500 items / the same with 20", many.Seconds / few.Seconds,
-                  2);
+    report.AtMost("inventory page of the game: that frame with 500 items / the same with 20",
+                  many.Seconds / few.Seconds, 2);
 });
 
 } // namespace

@@ -89,7 +89,8 @@ const Measurement Cloning("frame", [](Report& report) {
         Destroy(Instantiate(original.Root()));
         runtime.RunFrame();
     });
-    report.AtMost("cloning and destroying a template of 200 objects / loading it from its JSON text", clone / load, 0.5);
+    report.AtMost("cloning and destroying a template of 200 objects / loading it from its JSON text", clone / load,
+                  0.5);
 });
 
 } // namespace

@@ -66,7 +66,8 @@ int LaunchAndSignIn() {
         const Clock::time_point drawn = Clock::now();
         firstFrame = firstFrame.value_or(drawn);
         if (std::exchange(released, false) && !Game::UIPanels::LoginPopup.IsShow()) {
-            const std::string times = std::to_string(Nanoseconds(*firstFrame)) + " " + std::to_string(Nanoseconds(drawn));
+            const std::string times =
+                std::to_string(Nanoseconds(*firstFrame)) + " " + std::to_string(Nanoseconds(drawn));
             return write(ChildPipe, times.data(), times.size()) == std::ssize(times) ? 0 : 1;
         }
         if (pressed) {
