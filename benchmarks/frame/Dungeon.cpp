@@ -167,7 +167,8 @@ const Measurement BusiestView("frame", [](Report& report) {
     report.AtMost(there + "triangles", most.Triangles, 60'000);
 
     game.Visit(busiest);
-    const BatchTimes whole = TimeBatches([&game] { game.StepAndDraw(); });
+    const auto wholeFrame = [&game] { game.StepAndDraw(); };
+    const BatchTimes whole = TimeBatches(wholeFrame);
     // The baseline is the frame's own GL calls with nothing of the engine around them. To be sure that it draws the
     // same picture, the window is filled with another colour before the replay, and both pictures are compared.
     const GlRecording recording([] { GetService<Renderer>().DrawFrame(); });
@@ -177,11 +178,18 @@ const Measurement BusiestView("frame", [](Report& report) {
     glClear(GL_COLOR_BUFFER_BIT);
     recording.Replay();
     report.AtMost(there + "% of pixels in which the replay differs", PercentUnlike(drawn, ReadWindow()), 0.1);
-    const double bare = SecondsPerCall([&recording] {
+    const auto replay = [&recording] {
         recording.Replay();
         glFinish();
-    });
-    report.AtMost(there + "a whole frame / replaying its GL calls alone (best batches)", whole.Best / bare, 1.5);
+    };
+    // In turns, so that both sides meet the machine in the same states; each keeps its best.
+    double wholeBest = whole.Best;
+    double bare = SecondsPerCall(replay);
+    for (int turn = 1; turn < 3; ++turn) {
+        wholeBest = std::min(wholeBest, SecondsPerCall(wholeFrame));
+        bare = std::min(bare, SecondsPerCall(replay));
+    }
+    report.AtMost(there + "a whole frame / replaying its GL calls alone (best batches)", wholeBest / bare, 1.5);
     report.Note(there + "whole frames a second, median batch", 1.0 / whole.Median, "(the aim is 60)");
     report.Note(there + "whole frames a second, best batch", 1.0 / whole.Best, "");
 
