@@ -91,6 +91,16 @@ const Measurement Cloning("frame", [](Report& report) {
     });
     report.AtMost("cloning and destroying a template of 200 objects / loading it from its JSON text", clone / load,
                   0.5);
+
+    // A clone that is whole: every part, with its field, and its reference turned to the part's own parent.
+    const SceneObject* copy = Instantiate(original.Root());
+    const auto whole = [copy](const Resting* part) {
+        const SceneObject* parent = part->Object()->Parent();
+        return part->Speed == 1.5f && (part->Object() == copy ? !part->Target : part->Target.Get() == parent);
+    };
+    report.AtLeast("  the same: parts of a clone that hold their fields and references",
+                   static_cast<double>(std::ranges::count_if(copy->GetComponentsInChildren<Resting>(), whole)),
+                   TemplateSize);
 });
 
 } // namespace
