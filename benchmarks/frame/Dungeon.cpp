@@ -67,14 +67,15 @@ struct Arrival {
     double Seconds = 0.0;
 };
 
-/// Whether the hero of a level that has come in walks: the loading screen is gone, the level is played, he is not
-/// held, he has taken the order of the key held down, and it has moved him off the place where he appeared.
+/// Whether the hero of a level that has come in walks: the loading screen is gone, he is not held, he has taken the
+/// order of the key held down (which the game passes on only while the level is played), and it has moved him off the
+/// place where he appeared.
 class HeroWalks {
 public:
     bool operator()() {
         const GamePlay* play = GamePlay::Instance;
         Actor* hero = Session::Hero();
-        if (!hero || play == before_.Get() || UILoading::IsShow() || !play->Playing || hero->IsStop) {
+        if (!hero || play == before_.Get() || UILoading::IsShow() || hero->IsStop) {
             return false;
         }
         const Vector3 place = XZ(hero->Pos());
