@@ -26,16 +26,24 @@ int main(int argc, char** argv) try {
     // The driver comes first: the game must start on its clock and its seed.
     Playtest::Driver driver({.Seed = options.Seed, .OutDir = options.OutDir}, Playtest::GameHooks::ForGame(),
                             std::cout);
-    Launch launch(options, Launch::Display::Offscreen);
+    std::optional<Launch> launch;
     std::optional<Server::LocalServer> server;
-    if (options.NeedsLocalServer()) {
-        auto serverOptions = Server::ServerOptions::FromConfig(Engine::Application::DataFolder());
-        serverOptions.Seed = options.Seed;
-        server.emplace(serverOptions);
+    try {
+        launch.emplace(options, Launch::Display::Offscreen);
+        if (options.NeedsLocalServer()) {
+            auto serverOptions = Server::ServerOptions::FromConfig(Engine::Application::DataFolder());
+            serverOptions.Seed = options.Seed;
+            server.emplace(serverOptions);
+        }
+        launch->Start(server ? Game::ServerAddress::Loopback(server->Port()) : options.Server);
+    } catch (const std::runtime_error& refusal) {
+        // As the game does; the script then plays against the message box.
+        if (!Launch::Refuse(launch, options, Launch::Display::Offscreen, refusal.what())) {
+            return EXIT_FAILURE;
+        }
     }
-    launch.Start(server ? Game::ServerAddress::Loopback(server->Port()) : options.Server);
 
-    const std::vector<std::string> faults = driver.Run(launch.Runtime(), options.Script.string(), *script);
+    const std::vector<std::string> faults = driver.Run(launch->Runtime(), options.Script.string(), *script);
     for (const std::string& fault : faults) {
         std::cerr << fault << '\n';
     }

@@ -17,13 +17,21 @@ int main(int argc, char** argv) try {
     }
     const auto& options = std::get<LaunchOptions>(parsed);
 
-    Launch launch(options, Launch::Display::Window);
+    std::optional<Launch> launch;
     std::optional<Server::LocalServer> server;
-    if (options.NeedsLocalServer()) {
-        server.emplace(Server::ServerOptions::FromConfig(Engine::Application::DataFolder()));
+    try {
+        launch.emplace(options, Launch::Display::Window);
+        if (options.NeedsLocalServer()) {
+            server.emplace(Server::ServerOptions::FromConfig(Engine::Application::DataFolder()));
+        }
+        launch->Start(server ? Game::ServerAddress::Loopback(server->Port()) : options.Server);
+    } catch (const std::runtime_error& refusal) {
+        if (Launch::Refuse(launch, options, Launch::Display::Window, refusal.what())) {
+            Engine::RunMainLoop(launch->Runtime(), launch->Window());
+        }
+        return EXIT_FAILURE;
     }
-    launch.Start(server ? Game::ServerAddress::Loopback(server->Port()) : options.Server);
-    Engine::RunMainLoop(launch.Runtime(), launch.Window());
+    Engine::RunMainLoop(launch->Runtime(), launch->Window());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     Log::Error(error.what());

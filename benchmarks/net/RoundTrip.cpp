@@ -1,4 +1,13 @@
-// In every arrangement the client runs on the measuring thread and the server on a thread of its own.
+// One 200-byte message goes to a server and comes back, in three arrangements. In each the client runs on the
+// measuring thread and the server on a thread of its own, and every thread that waits for the other end sleeps in the
+// kernel until it is woken, so that all three pay for their wake-ups alike and none burns a core while it waits:
+//
+// - bare TCP: both ends block in `recv`. Two wake-ups a round trip; the floor.
+// - ENet: both ends block in `enet_host_service`, which sleeps in `poll`.
+// - the session library: the client and the server block in their `Wait`, which an I/O thread ends when it has read
+//   and queued a packet for them. The I/O thread sleeps in `epoll_wait`.
+//
+// Each arrangement checks that the bytes that come back are those that were sent.
 
 #include "Figure.h"
 
@@ -12,6 +21,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -20,7 +30,9 @@ namespace {
 
 constexpr int MessageSize = 200;
 constexpr int IdleSessions = 1000;
-using Message = std::array<char, MessageSize>;
+/// Only a bound: every wait here ends when its answer is queued.
+constexpr std::chrono::milliseconds LongestWait(100);
+using Message = std::array<std::uint8_t, MessageSize>;
 
 void Require(bool holds, const char* action) {
     if (!holds) {
@@ -28,7 +40,14 @@ void Require(bool holds, const char* action) {
     }
 }
 
-/// The floor: two blocking sockets and no protocol.
+Message Sample() {
+    Message message;
+    for (std::size_t index = 0; index < message.size(); ++index) {
+        message[index] = static_cast<std::uint8_t>(index * 7 + 1);
+    }
+    return message;
+}
+
 double BareRoundTrip() {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -49,10 +68,13 @@ double BareRoundTrip() {
             send(server, message.data(), MessageSize, 0);
         }
     });
-    Message message{};
+    const Message sent = Sample();
+    Message echoed{};
     const double seconds = SecondsPerCall([&] {
-        send(client, message.data(), MessageSize, 0);
-        Require(recv(client, message.data(), MessageSize, MSG_WAITALL) == MessageSize, "receive the echo");
+        echoed.fill(0);
+        send(client, sent.data(), MessageSize, 0);
+        Require(recv(client, echoed.data(), MessageSize, MSG_WAITALL) == MessageSize && echoed == sent,
+                "receive the echo");
     });
     close(client);
     echo.join();
@@ -76,25 +98,29 @@ double EnetRoundTrip() {
             }
         }
     });
-    const auto await = [&client](ENetEventType type) {
+    const Message sent = Sample();
+    const auto await = [&client, &sent](ENetEventType type) {
         ENetEvent event;
         Require(enet_host_service(client.get(), &event, 5000) > 0 && event.type == type, "hear from the ENet server");
-        enet_packet_destroy(event.packet);
+        if (type == ENET_EVENT_TYPE_RECEIVE) {
+            const bool same = event.packet->dataLength == MessageSize &&
+                              std::memcmp(event.packet->data, sent.data(), MessageSize) == 0;
+            enet_packet_destroy(event.packet);
+            Require(same, "receive the ENet echo");
+        }
     };
     ENetPeer* peer = enet_host_connect(client.get(), &server->address, 1, 0);
     await(ENET_EVENT_TYPE_CONNECT);
-    const Message message{};
     return SecondsPerCall([&] {
-        enet_peer_send(peer, 0, enet_packet_create(message.data(), MessageSize, ENET_PACKET_FLAG_RELIABLE));
+        enet_peer_send(peer, 0, enet_packet_create(sent.data(), MessageSize, ENET_PACKET_FLAG_RELIABLE));
         await(ENET_EVENT_TYPE_RECEIVE);
     });
 }
 
-/// Updates the session as fast as it has work, and otherwise leaves the core to the other threads.
+/// Updates the session until it has nothing more to do, sleeping whenever it waits for the other end.
 void Finish(Net::SessionClientTCP& client) {
-    while (client.IsBusy()) {
-        client.Update();
-        std::this_thread::yield();
+    for (client.Update(); client.IsBusy(); client.Update()) {
+        client.Wait(LongestWait);
     }
 }
 
@@ -106,6 +132,7 @@ std::unique_ptr<Net::SessionClientTCP> Connect(int port) {
     return client;
 }
 
+/// Seconds per request of one session, while `idleSessions` others are connected to the same server.
 double SessionRoundTrip(int idleSessions) {
     Net::ServerTCP server;
     server.OnConnect.Subscribe([](const auto& session) {
@@ -113,12 +140,12 @@ double SessionRoundTrip(int idleSessions) {
     });
     Require(server.Start(0, Net::IPAddress::Loopback()), "start the server");
     const int port = server.Port();
-    const std::jthread serve([&server](const std::stop_token& stop) {
+    // The loop of the game's own server.
+    std::jthread serve([&server](const std::stop_token& stop) {
+        const std::stop_callback wake(stop, [&server] { server.Wake(); });
         while (!stop.stop_requested()) {
             server.Update();
-            if (server.IsIdle()) {
-                std::this_thread::yield();
-            }
+            server.Wait(LongestWait);
         }
     });
 
@@ -127,13 +154,21 @@ double SessionRoundTrip(int idleSessions) {
         idle.push_back(Connect(port));
     }
     const auto client = Connect(port);
-    const Net::Payload message = Net::MakePayload(Net::Bytes(MessageSize));
-    return SecondsPerCall([&] {
+    const Message sample = Sample();
+    const Net::Payload message = Net::MakePayload(Net::Bytes(sample.begin(), sample.end()));
+    const double seconds = SecondsPerCall([&] {
         bool echoed = false;
         client->Request(1, message, [&](int, const Net::Payload& data) { echoed = data && *data == *message; });
         Finish(*client);
         Require(echoed, "get the request answered");
     });
+
+    serve.request_stop();
+    serve.join();
+    Require(std::ssize(server.Sessions()) == idleSessions + 1 &&
+                std::ranges::all_of(idle, [](const auto& session) { return session->IsConnected(); }),
+            "keep the idle sessions connected");
+    return seconds;
 }
 
 /// Both ends of every idle session are in this process, which is more than the usual limit allows.
@@ -148,10 +183,15 @@ const Measurement RoundTrips("net", [](Report& report) {
     RaiseDescriptorLimit();
     const double bare = BareRoundTrip();
     const double alone = SessionRoundTrip(0);
-    report.Note("bare blocking TCP ping-pong, 200 bytes", bare * 1e6, "microseconds");
-    report.AtMost("request round trip / bare ping-pong", alone / bare, 3);
-    report.Note("ENet round trip / bare ping-pong", EnetRoundTrip() / bare, "for comparison");
-    report.AtMost("request round trip beside 1,000 idle sessions / alone", SessionRoundTrip(IdleSessions) / alone, 3);
+    report.Note("bare TCP ping-pong of 200 bytes, both ends asleep until woken", bare * 1e6, "microseconds");
+    report.Note("request round trip of 200 bytes, every thread asleep until woken", alone * 1e6, "microseconds");
+    report.AtMost("request round trip / bare TCP ping-pong, all asleep until woken", alone / bare, 3);
+    report.Note("ENet round trip / bare TCP ping-pong, all asleep until woken", EnetRoundTrip() / bare,
+                "for comparison");
+    // Measured again right before, so that both sides meet the machine as it is then.
+    const double aloneAgain = SessionRoundTrip(0);
+    report.AtMost("request beside 1,000 idle sessions / alone, both asleep until woken",
+                  SessionRoundTrip(IdleSessions) / aloneAgain, 3);
 });
 
 } // namespace

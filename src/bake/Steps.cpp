@@ -32,7 +32,7 @@ std::vector<Step> ContentSteps() {
         {.Name = "Icons", .Version = 1, .When = Stage::Picture, .Sources = "Icon/*.json", .Run = BakeModelIcons},
         {.Name = "Copy", .Version = 1, .Sources = "*", .Run = CopySource},
 
-        {.Name = "Map", .Version = 1, .When = Stage::Compose, .Plan = PlanMaps, .Run = BakeMap},
+        {.Name = "Map", .Version = 2, .When = Stage::Compose, .Plan = PlanMaps, .Run = BakeMap},
         {.Name = "TableCheck", .Version = 1, .When = Stage::Check, .Fingerprint = ListFiles, .Run = CheckTables},
         {.Name = "AssetCheck",
          .Version = 1,

@@ -17,7 +17,7 @@ std::uint64_t Pack(std::uint32_t high, std::uint32_t low) {
 
 EdgeGraph::EdgeGraph(std::vector<Vector3> positions, const std::vector<Triangle>& triangles)
     : positions_(std::move(positions)), faces_(triangles.size()), firstLink_(positions_.size(), None),
-      mergedInto_(positions_.size(), None), faceRemoved_(triangles.size()), vertexRemoved_(positions_.size()) {
+      mergedInto_(positions_.size(), None), faceRemoved_(triangles.size()) {
     IndexMap firstEdgeBetween(triangles.size() * 3);
     edges_.reserve(triangles.size() * 3 / 2);
     for (int face = 0; face < std::ssize(triangles); ++face) {
@@ -88,6 +88,9 @@ int EdgeGraph::GetOtherFaceEdge(int e, int f) const {
     return edges_[e].f0 == f ? edges_[e].f1 : edges_[e].f1 == f ? edges_[e].f0 : None;
 }
 
+// Only a side that holds `f` changes, so a side without a face stays without one (rule 2). `of` may be none, which
+// can put faces on the border; their waiting edges find that out when their turn comes. The edge's own faces
+// changed, so it is offered again.
 void EdgeGraph::SetOtherFaceEdge(int e, int f, int of) {
     if (e == None) {
         return;
@@ -100,6 +103,8 @@ void EdgeGraph::SetOtherFaceEdge(int e, int f, int of) {
     Offer(e);
 }
 
+// The one step after which a face can be off the border that was on it (rule 3), so the edges parked under the face
+// are offered again here. They need not be parked again when it stays on the border: they are still.
 void EdgeGraph::SetOtherEdge(int f, int e, int ne) {
     if (f == None || ne == None) {
         return;
@@ -111,7 +116,8 @@ void EdgeGraph::SetOtherEdge(int f, int e, int ne) {
     }
 }
 
-// An edge never gains a face where it has none.
+// False for good once it is false: a removed edge stays removed, a side without a face stays so (rule 2), and the
+// length of an edge that cannot be measured changes only through `MoveEdges`, which asks again.
 bool EdgeGraph::MayEverCollapse(int e) const {
     const Edge& edge = edges_[e];
     return !edge.removed && edge.f0 != None && edge.f1 != None && edge.dist < std::numeric_limits<float>::max();
@@ -138,6 +144,8 @@ int EdgeGraph::TakeShortest() {
         if (!MayEverCollapse(e) || CandidateFor(e) != candidate) {
             continue;
         }
+        // The edge waits until the face that bars it leaves the border (rule 3), or until its own faces change,
+        // which offers it anew. With both faces on the border it waits on the first, then on the second.
         const int blocker = IsSideFace(edges_[e].f0) ? edges_[e].f0 : IsSideFace(edges_[e].f1) ? edges_[e].f1 : None;
         if (blocker == None) {
             return e;
@@ -177,9 +185,12 @@ void EdgeGraph::Collapse(int oe) {
     }
     faceRemoved_[f0] = true;
     faceRemoved_[f1] = true;
-    vertexRemoved_[a] = true;
+    // Once a mesh has folded, an edge can run from a vertex to itself. Its collapse takes its two faces away, but
+    // the vertex stays: other faces still name it.
 }
 
+// Removed edges are left behind, as they are no longer in the list whose ends a collapse moves; faces that still
+// name one see it as it was. Every moved edge has a new length, so it is offered again (rule 1).
 void EdgeGraph::MoveEdges(int from, int to) {
     for (int link = std::exchange(firstLink_[from], None); link != None;) {
         const int e = link / 2;

@@ -13,6 +13,17 @@ namespace Valdrenne::Util::MeshTool {
 /// Triangles joined by their edges, for collapsing the shortest interior edge again and again. Vertices, edges and
 /// faces are named by index. On a mesh that is not a manifold, edges and faces can go on naming ones that have been
 /// removed; those keep their last state, so that the outcome is well defined for any input.
+///
+/// Finding the shortest edge does not search all edges each time: candidates wait in order of length and are checked
+/// when their turn comes. That gives the same edge as a full search only because of three rules, which every change
+/// to the graph must keep:
+/// 1. An edge's length changes only when one of its ends moves (`MoveEdges`), and that offers it again.
+/// 2. An edge never gains a face on a side that has none: `SetOtherFaceEdge` only replaces a face that is there, and
+///    only the constructor fills an empty side. So an edge that has lost a face can be dropped for good.
+/// 3. By rule 2, a face leaves the border only when one of its edges is replaced (`SetOtherEdge`). An edge that waits
+///    on a face at the border is therefore parked under that face and offered again there, and nowhere else.
+/// Edge indices follow the order in which edges were first met, and removal keeps the others' order, so the index
+/// breaks ties as "first in the list" would.
 class EdgeGraph {
 public:
     static constexpr int None = -1;
@@ -25,7 +36,9 @@ public:
     bool CollapseShortest();
 
     bool HasFace(int face) const { return !faceRemoved_[face]; }
-    bool HasVertex(int vertex) const { return !vertexRemoved_[vertex]; }
+    /// Whether the vertex has not been merged into another. These are the vertices that faces name through `Successor`:
+    /// a collapse of an edge from a vertex to itself keeps the vertex.
+    bool HasVertex(int vertex) const { return mergedInto_[vertex] == None; }
     /// The vertex that now stands where this one stood in the faces.
     int Successor(int vertex);
 
@@ -44,7 +57,8 @@ private:
         std::array<int, 3> edges;
     };
 
-    /// An edge's length above its index, so that plain comparison gives the order of collapse.
+    /// An edge's length above its index, so that plain comparison gives the order of collapse. A candidate whose
+    /// length is no longer its edge's is out of date: a newer one was offered when the length changed.
     using Candidate = std::uint64_t;
 
     bool IsSideFace(int fe) const;
@@ -66,9 +80,9 @@ private:
     std::vector<int> firstLink_;
     std::vector<int> mergedInto_;
     std::vector<bool> faceRemoved_;
-    std::vector<bool> vertexRemoved_;
 
-    // Candidates are never withdrawn, only found to be out of date when their turn comes.
+    // Candidates are never withdrawn, only found to be out of date when their turn comes. Every edge that may yet be
+    // collapsed has a candidate of its present length waiting in one of the two queues, or is parked under a face.
     std::vector<Candidate> initial_; ///< Sorted, the shortest last: far cheaper to drain than a heap.
     std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> offered_;
     std::unordered_multimap<int, int> blockedByFace_; ///< Edges to offer again if that face leaves the border.

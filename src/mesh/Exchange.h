@@ -7,8 +7,9 @@
 namespace Valdrenne::Util::MeshTool {
 
 /// Imports a plain or a skinned renderer; null for another kind, or one without a mesh. A plain mesh hangs on one
-/// bone, its own object. Colours are not imported, and missing normals, coordinates, weights and materials take
-/// their defaults. A vertex or bone index out of range is logged and gives null.
+/// bone, its own object. The colours are kept where the mesh has them, and a vertex without one has none; missing
+/// normals, coordinates, weights and materials take their defaults. A vertex or bone index out of range is logged and
+/// gives null.
 MeshPtr GetMeshData(Engine::ObjectRenderer* renderer);
 
 /// One entry for each renderer, null where it gives no mesh.
@@ -21,7 +22,8 @@ std::vector<MeshPtr> GetMeshDatas(Engine::SceneObject* obj);
 std::optional<std::vector<BonePtr>> GetBoneData(Engine::ObjectRenderer* renderer);
 
 /// Packs the mesh with one sub-mesh for each material and the first four weights of each vertex, and sets every
-/// `index`. Faces of an unlisted material are left out; an unlisted vertex or bone is logged and gives null.
+/// `index`. Colours are written only when a vertex has one, and then white for those that have none, as the engine
+/// would draw them. Faces of an unlisted material are left out; an unlisted vertex or bone is logged and gives null.
 std::shared_ptr<Engine::Mesh> GetMesh(const MeshPtr& cm);
 
 /// A new object that shows the mesh; null when it cannot be packed. There are no light maps, so the last two

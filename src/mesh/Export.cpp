@@ -28,11 +28,15 @@ bool IsListed(const Pointer& element, const std::vector<Pointer>& list) {
 }
 
 bool PackVertices(const Mesh& mesh, Engine::Mesh& packed) {
+    const bool colored =
+        std::ranges::any_of(mesh.vertices, [](const VertexPtr& vertex) { return vertex->color.has_value(); });
     for (const VertexPtr& vertex : mesh.vertices) {
         packed.Positions.push_back(vertex->pos);
         packed.Normals.push_back(vertex->normal);
         packed.UVs.push_back(vertex->uv);
-        packed.Colors.push_back(vertex->color);
+        if (colored) {
+            packed.Colors.push_back(vertex->color.value_or(Color::White));
+        }
         Engine::BoneWeight& slots = packed.BoneWeights.emplace_back();
         for (std::size_t slot = 0; slot < std::min(vertex->weights.size(), slots.Bones.size()); ++slot) {
             const BoneWeight& weight = vertex->weights[slot];

@@ -16,6 +16,11 @@ T AtOrDefault(const std::vector<T>& values, std::size_t index) {
     return index < values.size() ? values[index] : T();
 }
 
+/// None where the mesh has no colour, which is what the engine draws white.
+std::optional<Color> ColorAt(const Engine::Mesh& mesh, std::size_t index) {
+    return index < mesh.Colors.size() ? std::optional(mesh.Colors[index]) : std::nullopt;
+}
+
 /// Nothing when a slot names a bone that is not there.
 std::optional<BoneWeights> ImportWeights(const Engine::BoneWeight& slots, const std::vector<BonePtr>& bones) {
     std::vector<BoneWeight> weights;
@@ -38,6 +43,7 @@ bool ImportVertices(Mesh& mesh, const Engine::Mesh& source, bool skinned) {
         mesh.vertices.push_back(std::make_shared<Vertex>(Vertex{.pos = source.Positions[i],
                                                                 .normal = AtOrDefault(source.Normals, i),
                                                                 .uv = AtOrDefault(source.UVs, i),
+                                                                .color = ColorAt(source, i),
                                                                 .weights = *weights}));
     }
     return true;

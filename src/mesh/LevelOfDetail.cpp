@@ -53,14 +53,12 @@ MeshPtr GetLODMeshData(const MeshPtr& md, float bias) {
     for (std::size_t left = CollapseCount(md->vertices.size(), bias); left > 0 && graph.CollapseShortest(); --left) {
     }
 
-    // The collapse of an edge from a vertex to itself takes that vertex off the list while faces still name it, so
-    // the copy is made of every vertex that has not been merged away, and the list is trimmed afterwards.
+    // Only the vertices and faces that are left are copied. Every corner names a vertex that is left, since a merged
+    // vertex is followed to the one it was merged into.
     const auto remains = std::make_shared<Mesh>(Mesh{md->renderer, {}, {}, md->bones, md->materials});
-    std::vector<bool> listed;
     for (int vertex = 0; vertex < std::ssize(md->vertices); ++vertex) {
-        if (graph.Successor(vertex) == vertex) {
+        if (graph.HasVertex(vertex)) {
             remains->vertices.push_back(md->vertices[vertex]);
-            listed.push_back(graph.HasVertex(vertex));
         }
     }
     const auto corner = [&](int face, int which) { return md->vertices[graph.Successor((*triangles)[face][which])]; };
@@ -70,11 +68,7 @@ MeshPtr GetLODMeshData(const MeshPtr& md, float bias) {
                 std::make_shared<Face>(md->faces[face]->mt, corner(face, 0), corner(face, 1), corner(face, 2)));
         }
     }
-
-    MeshPtr reduced = Clone(remains);
-    const VertexPtr* first = reduced->vertices.data();
-    std::erase_if(reduced->vertices, [&](const VertexPtr& vertex) { return !listed[&vertex - first]; });
-    return reduced;
+    return Clone(remains);
 }
 
 std::vector<MeshPtr> GetLODMeshDatas(const std::vector<MeshPtr>& mds, float bias) {

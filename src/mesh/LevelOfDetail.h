@@ -5,8 +5,8 @@
 namespace Valdrenne::Util::MeshTool {
 
 /// A copy with about `bias` of the vertices left. The shortest edge between two inner faces is collapsed until then,
-/// or until there is none, so an open border keeps its faces. A face that names a vertex outside the mesh is logged
-/// and gives null.
+/// or until there is none, so an open border keeps its faces. Every face of the copy names vertices of its list. A face
+/// that names a vertex outside the mesh is logged and gives null.
 MeshPtr GetLODMeshData(const MeshPtr& md, float bias);
 
 /// For a `bias` of 1 or more, the very same meshes.

@@ -3,6 +3,8 @@
 #include "engine/render/ObjectRenderer.h"
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
+
 // The editable mesh of the authoring tools. Faces, vertices, bones and materials are shared by identity: two
 // vertices at one place are two vertices until an operation merges them.
 namespace Valdrenne::Util {
@@ -45,7 +47,9 @@ struct Vertex {
     Vector3 pos;
     Vector3 normal;
     Vector2 uv;
-    Color color{0.0f, 0.0f, 0.0f, 0.0f};
+    /// None for a vertex of a mesh that has no colours, which the engine draws white. An imported mesh keeps what
+    /// it had, and one exported without any colour comes back without colours, not black and clear.
+    std::optional<Color> color;
     BoneWeights weights;
 };
 using VertexPtr = std::shared_ptr<Vertex>;

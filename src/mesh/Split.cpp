@@ -7,6 +7,14 @@
 namespace Valdrenne::Util::MeshTool {
 namespace {
 
+/// Between two colours, one of which may be missing and is then the white that the engine would draw.
+std::optional<Color> Blend(const std::optional<Color>& a, const std::optional<Color>& b, float t) {
+    if (!a && !b) {
+        return std::nullopt;
+    }
+    return Lerp(a.value_or(Color::White), b.value_or(Color::White), t);
+}
+
 /// Where the edge from `a` to `b` meets the plane.
 VertexPtr CutEdge(const Vertex& a, const Vertex& b, const Plane& plane) {
     constexpr float Parallel = 8 * std::numeric_limits<float>::denorm_min();
@@ -16,7 +24,7 @@ VertexPtr CutEdge(const Vertex& a, const Vertex& b, const Plane& plane) {
     const float t = Math::Clamp01(run / edge.Length());
     return std::make_shared<Vertex>(Vertex{.pos = a.pos + edge * t,
                                            .uv = a.uv + (b.uv - a.uv) * t,
-                                           .color = Lerp(a.color, b.color, t),
+                                           .color = Blend(a.color, b.color, t),
                                            .weights = LerpBoneWeight(a.weights, b.weights, t)});
 }
 

@@ -17,19 +17,23 @@ public:
     int Port() const { return sessions_.Port(); }
 
     void Run(const std::stop_token& stop) {
-        // Far below a frame, and still next to no work.
-        constexpr std::chrono::milliseconds Rest(2);
+        // The wait ends as soon as a packet comes in or a session's timer is due. The limit only bounds how late the
+        // loop notices a clock that a test moves by hand.
+        constexpr std::chrono::milliseconds LongestRest(50);
+        const std::stop_callback wake(stop, [this] { sessions_.Wake(); });
         while (!stop.stop_requested()) {
             sessions_.Update();
-            if (sessions_.IsIdle()) {
-                std::this_thread::sleep_for(Rest);
-            }
+            sessions_.Wait(LongestRest);
         }
     }
 
 private:
-    // The login lives in the handler, which a reconnected session inherits.
+    // The login lives in the handler, which a reconnected session inherits. A peer may send `Connect` more than
+    // once on a connection; the session keeps the one handler, and its login, so that each request is answered once.
     void OnConnect(const std::shared_ptr<Net::SessionServerTCP>& session) {
+        if (!session->OnRequest.IsEmpty()) {
+            return;
+        }
         const auto login = std::make_shared<GameService::Login>();
         session->OnRequest.Subscribe([this, login](int, const Net::Payload& request, const Net::Answer& answer) {
             answer(Net::MakePayload(service_.Answer(*login, request ? Net::AsText(request) : "")));

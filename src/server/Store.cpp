@@ -34,7 +34,9 @@ AccountKey::AccountKey(std::string_view signInId) : digest_(Util::Crypto::Sha256
 Store::Store(const std::filesystem::path& folder) try : database_(FileIn(folder)) {
     Prepare();
 } catch (const DatabaseError& error) {
-    throw DatabaseError("cannot use " + (folder / FileName).string() + ": " + error.what());
+    // Nothing is written to a file that cannot be used: it may still hold the players' progress.
+    throw DatabaseError("The game cannot use its progress in " + (folder / FileName).string() + ": " + error.what() +
+                        ". The file is kept as it was.");
 }
 
 void Store::Prepare() {

@@ -18,7 +18,9 @@ SceneObject* GetChild(SceneObject* parent, std::string name) {
 }
 
 void SeedGenerators(int seed) {
-    Random::SetSeed(seed);
+    // The two generators are of one algorithm, so one seed would give them one stream: the draw that turns a floor
+    // piece would repeat the draw that picked it. The engine's generator starts from the seed scrambled instead.
+    Random::SetSeed(RandomGenerator(static_cast<std::uint64_t>(seed)).NextBits());
     Util::Etc::SetRandomSeed(seed);
 }
 

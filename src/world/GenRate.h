@@ -23,7 +23,7 @@ std::shared_ptr<Template> GetRandom(const TemplateList& templates);
 /// The direct child of that name, which is made when there is none.
 SceneObject* GetChild(SceneObject* parent, std::string name);
 
-/// Seeds both generators that the tools draw from.
+/// Seeds both generators that the tools draw from, each with a stream of its own.
 void SeedGenerators(int seed);
 
 } // namespace Valdrenne::World

@@ -101,6 +101,15 @@ TEST(Reflect, ParseErrorsDoNotQuoteTheInput) {
     EXPECT_THAT([] { Json::Parse(R"({"ID":"secret)"); }, ThrowsMessage<JsonError>(testing::Not(HasSubstr("secret"))));
 }
 
+TEST(Reflect, TheTextEndsAtItsLengthAndANulByteIsNoEnd) {
+    using namespace std::string_view_literals;
+    for (const std::string_view text : {"123\0"sv, "{}\0"sv, "[1,\0 2]"sv, "\"a\0\""sv, "\0"sv}) {
+        EXPECT_THROW(Json::Parse(text), JsonError) << text.size();
+    }
+    EXPECT_THAT([] { Json::Parse("{\n  \"a\": 1}\0"sv); }, ThrowsMessage<JsonError>(HasSubstr("line 2, column 10")));
+    EXPECT_EQ(Json::Parse("123"sv).AsInteger(), 123);
+}
+
 TEST(Reflect, MathsValuesHaveAuthorFriendlyForms) {
     EXPECT_EQ(Read<Vector3>("2"), (Vector3{2, 2, 2}));
     EXPECT_EQ(Read<Color>(R"("#FF003380")"), (Color{1, 0, 0.2f, 128 / 255.0f}));

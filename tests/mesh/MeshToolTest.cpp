@@ -1,3 +1,4 @@
+#include "LumpyBall.h"
 #include "base/Files.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -10,6 +11,8 @@
 #include "mesh/Weld.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
+
+#include <unordered_set>
 
 namespace Valdrenne::Util::MeshTool {
 namespace {
@@ -51,6 +54,7 @@ TEST_F(MeshToolTest, ACutBlendsCoordinatesAndWeights) {
     const Vertex& made = *cutAway->faces[0]->v1;
     EXPECT_EQ(made.uv, (Vector2{0.25f, 0}));
     EXPECT_EQ(made.normal, Vector3::Zero);
+    EXPECT_FALSE(made.color);
     EXPECT_EQ(std::vector(made.weights.begin(), made.weights.end()),
               (std::vector<BoneWeight>{{a, 0.875f}, {b, 0.125f}}));
 }
@@ -74,6 +78,27 @@ TEST_F(MeshToolTest, ADecalCoversItsBoxOnAMovedTurnedAndScaledTarget) {
     EXPECT_LT(Distance(GetMeshBound(cut[0]).Size(), Vector3{1, 1, 0}), 1e-4f);
 }
 
+// The engine draws a mesh without colours white; black and clear would hide it, or a decal cut from it.
+TEST_F(MeshToolTest, AMeshWithoutColoursComesBackWithoutColours) {
+    const auto plain = std::make_shared<Engine::Mesh>();
+    plain->Positions = {{-2, -2, 0}, {2, -2, 0}, {0, 2, 0}};
+    plain->SubMeshes = {{0, 1, 2}};
+    SceneObject* wall = Engine::CreateObject("Wall");
+    wall->AddComponent<Engine::MeshRenderer>([&](Engine::MeshRenderer& renderer) { renderer.Mesh = plain; });
+    const MeshPtr imported = GetMeshData(wall->GetComponent<Engine::MeshRenderer>());
+    ASSERT_NE(imported, nullptr);
+    EXPECT_TRUE(GetMesh(imported)->Colors.empty());
+
+    const MeshPtr decal = GetDecalMeshDatas({GetMeshGameObject(Block(), "Decal", false, 0)}, wall).at(0);
+    ASSERT_FALSE(decal->faces.empty());
+    EXPECT_TRUE(GetMesh(decal)->Colors.empty());
+
+    const MeshPtr painted = Block();
+    painted->vertices[0]->color.reset();
+    EXPECT_EQ(GetMesh(painted)->Colors[0], Color::White);
+    EXPECT_EQ(GetMesh(painted)->Colors[1], Color(1, 0, 0, 1));
+}
+
 TEST_F(MeshToolTest, TheHeroKeepsHisPoseThroughImportAndExport) {
     Engine::Assets::MountFolder(Files::AssetsFolder());
     SceneObject* hero = Engine::Instantiate(Engine::Assets::Load<Engine::Template>("Model/Hero01"));
@@ -83,6 +108,8 @@ TEST_F(MeshToolTest, TheHeroKeepsHisPoseThroughImportAndExport) {
     const auto* exported =
         GetSkinnedMeshGameObject(imported, hero, "Copy")->GetComponent<Engine::SkinnedMeshRenderer>();
     EXPECT_EQ(exported->Mesh->SubMeshes, original->Mesh->SubMeshes);
+    ASSERT_EQ(original->Mesh->Colors.size(), original->Mesh->Positions.size());
+    EXPECT_EQ(exported->Mesh->Colors, original->Mesh->Colors);
 
     hero->SetPosition({3, 0, 1});
     for (SceneObject* bone : original->Bones) {
@@ -127,6 +154,36 @@ TEST_F(MeshToolTest, AnIndexOutOfRangeGivesAnErrorLineAndNoMesh) {
     EXPECT_EQ(GetLODMeshData(lacking, 0.5f), nullptr);
     EXPECT_EQ(log.Errors().size(), 6u);
     EXPECT_EQ(GetMeshBound(std::make_shared<Mesh>()), Bounds());
+}
+
+/// How many corners name a vertex that is not in the mesh's list.
+std::size_t UnlistedCorners(const Mesh& mesh) {
+    std::unordered_set<const Vertex*> listed;
+    for (const VertexPtr& vertex : mesh.vertices) {
+        listed.insert(vertex.get());
+    }
+    std::size_t unlisted = 0;
+    for (const FacePtr& face : mesh.faces) {
+        for (const Vertex* corner : {face->v0.get(), face->v1.get(), face->v2.get()}) {
+            unlisted += listed.contains(corner) ? 0 : 1;
+        }
+    }
+    return unlisted;
+}
+
+// Reducing a closed irregular surface to a tenth folds it in places until some edges run from a vertex to itself.
+// Collapsing one of those must keep that vertex, which the faces around it still name. A grid never gets there.
+TEST_F(MeshToolTest, AnIrregularBallReducedToATenthIsAWholeMesh) {
+    const MeshPtr ball = Editable(LumpyBall(7, 1));
+    ASSERT_EQ(ball->faces.size(), 327'680u);
+    const MeshPtr reduced = GetLODMeshData(ball, 0.1f);
+    EXPECT_EQ(UnlistedCorners(*reduced), 0u);
+    EXPECT_LT(reduced->faces.size(), ball->faces.size() / 9);
+    const std::shared_ptr<Engine::Mesh> packed = GetMesh(reduced);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(packed->SubMeshes[0].size(), reduced->faces.size() * 3);
+    EXPECT_EQ(packed->Positions.size(), reduced->vertices.size());
+    EXPECT_EQ(ball->faces.size(), 327'680u);
 }
 
 TEST_F(MeshToolTest, PointAndTriangleTestsHaveTheirTolerances) {

@@ -125,7 +125,10 @@ void SlowReduce(Mesh& mesh, float bias) {
             std::erase(edges, gone[i]);
             std::erase(mesh.faces, folding[i]->face);
         }
-        std::erase(mesh.vertices, was.v0);
+        // An edge from a vertex to itself folds its two faces away, and the faces around keep the vertex.
+        if (was.v0 != was.v1) {
+            std::erase(mesh.vertices, was.v0);
+        }
     }
 }
 

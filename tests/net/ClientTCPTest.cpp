@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "net/frame/InUtil.h"
+#include "support/LogCapture.h"
 #include "support/Loopback.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@ namespace {
 
 using namespace Testing;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int GivenId = 77;
@@ -78,16 +80,38 @@ protected:
 
 TEST_F(ClientTCP, ReportsEveryKindOfFailedConnect) {
     const RawSocket refusing = RawSocket::Bind(SOCK_STREAM);
-    const std::pair<std::string, int> targets[]{
-        {"127.0.0.1", refusing.Port()}, {"", 1}, {"::1", 1}, {"127.0.0.1", listener.Port() + 65536}};
-    for (const auto& [host, port] : targets) {
+    LogCapture log;
+    // What the attempt itself finds wrong is logged; a name that resolves to nothing never gets that far.
+    const std::tuple<std::string, int, std::string> targets[]{
+        {"127.0.0.1", refusing.Port(), Format("127.0.0.1:{0}", refusing.Port())},
+        {"", 1, ""},
+        {"::1", 1, "::1:1"},
+        {"127.0.0.1", listener.Port() + 65536, Format("127.0.0.1:{0}", listener.Port() + 65536)}};
+    for (const auto& [host, port, logged] : targets) {
         client.Connect(host, port, NoteConnect());
         EXPECT_THAT(events, IsEmpty());
         ASSERT_TRUE(Settle());
         EXPECT_THAT(std::exchange(events, {}), ElementsAre("connect False")) << host;
+        const std::vector<std::string> errors = log.Errors();
+        EXPECT_EQ(std::ssize(errors), logged.empty() ? 0 : 1) << host;
+        EXPECT_THAT(errors, testing::Each(HasSubstr(logged))) << host;
+        log.Clear();
     }
     Handshake(0);
     EXPECT_EQ(client.SessionID(), 0);
+}
+
+TEST_F(ClientTCP, AnAttemptWithoutAnAnswerIsLoggedWhenTheTimerGivesUpOnIt) {
+    const RawSocket full = RawSocket::Listen(0);
+    const RawSocket queued = RawSocket::Connect(full.Port());
+    LogCapture log;
+    client.Connect(LoopbackAt(full.Port()), NoteConnect());
+    Wait(4);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    Wait(1);
+    ASSERT_TRUE(Until([&] { return !events.empty(); }));
+    EXPECT_THAT(events, ElementsAre("connect False"));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Format("Cannot connect to 127.0.0.1:{0}", full.Port()))));
 }
 
 TEST_F(ClientTCP, AnAttemptThatAReconnectReplacesReportsFalse) {
@@ -114,6 +138,26 @@ TEST_F(ClientTCP, IsBusyUntilTheCallbackHasRunOnePassAfterTheResponse) {
     client.Update();
     EXPECT_THAT(events, ElementsAre("answer 4 " + large));
     EXPECT_FALSE(client.IsBusy());
+}
+
+TEST_F(ClientTCP, WaitEndsWhenAPacketIsQueuedOrATimerIsDue) {
+    RawPeer server = Handshake();
+    Request("ask");
+    const Packet request = server.Next();
+    client.Update();
+    const auto start = std::chrono::steady_clock::now();
+    // Only the I/O thread can end this wait early: nothing is queued, and the clock stands still.
+    server.Send(PacketOf(request.Header.PID, PacketType::Response, PacketCode::Request, 4, "told"));
+    EXPECT_TRUE(client.Wait(std::chrono::minutes(10)));
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(events, ElementsAre("answer 4 told"));
+
+    clock.Advance(5); // The connection check is due.
+    EXPECT_FALSE(client.Wait(std::chrono::minutes(10)));
+    client.Update();
+    clock.Advance(5);
+    EXPECT_FALSE(client.Wait(std::chrono::minutes(10)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(5));
 }
 
 TEST_F(ClientTCP, PingsASilentServerThenReconnectsThenGivesUp) {

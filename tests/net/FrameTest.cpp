@@ -34,12 +34,35 @@ TEST(Frame, ScrambleAndSumMatchTheirByteByByteDefinitions) {
         constexpr std::int64_t Key = 0x0807'0605'0403'0201;
         ASSERT_EQ(InUtil::XOR(plain, Key), expected);
         Bytes data = plain;
-        ASSERT_EQ(InUtil::Scramble(data, Key), InUtil::GetCheckSum(expected));
-        ASSERT_EQ(InUtil::Unscramble(data, Key), InUtil::GetCheckSum(expected));
+        ASSERT_EQ(InUtil::Scramble(data, Key, data), InUtil::GetCheckSum(expected));
+        ASSERT_EQ(data, expected);
+        ASSERT_EQ(InUtil::Unscramble(data, Key, data), InUtil::GetCheckSum(expected));
         ASSERT_EQ(data, plain);
     }
     EXPECT_EQ(InUtil::GetCheckSum(Bytes(257, 0xFF)), -1);
     EXPECT_EQ(InUtil::GetCheckSum(Bytes(258, 0xFF)), 254);
+}
+
+TEST(Frame, ScramblingIntoAnotherBufferGivesTheSameWhereverThatLies) {
+    // Outputs a little above the input, modulo a page, are filled from the end; the others from the start.
+    constexpr std::size_t Page = 4096;
+    constexpr std::int64_t Key = 0x0123'4567'89AB'CDEF;
+    Bytes memory(3 * Page);
+    const std::span<std::uint8_t> input = std::span(memory).first(1000);
+    std::iota(input.begin(), input.end(), std::uint8_t{7});
+    const Bytes plain(input.begin(), input.end());
+    const Bytes expected = InUtil::XOR(plain, Key);
+    for (const std::size_t ahead : std::to_array<std::size_t>({0, 1, 31, 32, 255, 256, 2000, Page - 31, Page - 1})) {
+        for (const std::size_t size : {0, 31, 32, 333, 1000}) {
+            const std::span<std::uint8_t> output = std::span(memory).subspan(Page + ahead, size);
+            EXPECT_EQ(InUtil::Scramble(input.first(size), Key, output), InUtil::GetCheckSum(output));
+            EXPECT_TRUE(std::ranges::equal(output, ByteView(expected).first(size))) << ahead << " " << size;
+            std::ranges::fill(output, 0);
+            EXPECT_EQ(InUtil::Unscramble(ByteView(expected).first(size), Key, output),
+                      InUtil::GetCheckSum(ByteView(expected).first(size)));
+            EXPECT_TRUE(std::ranges::equal(output, ByteView(plain).first(size))) << ahead << " " << size;
+        }
+    }
 }
 
 TEST(Frame, ReadsAFrameWorkedOutByHand) {

@@ -123,6 +123,34 @@ TEST_F(ServerOverTCP, RefusesReconnectsToZeroToItselfAndAfterAWrongGuess) {
     EXPECT_EQ(server.Sessions().size(), 4u);
 }
 
+TEST_F(ServerOverTCP, ASessionTakenOffTheListIsStillServedAndStillSaysGoodbye) {
+    RawPeer client = Open();
+    const std::shared_ptr<SessionServerTCP> session = server.GetSession(Ask(client, 1, PacketCode::Connect));
+    server.Remove(*session);
+    EXPECT_THAT(server.Sessions(), IsEmpty());
+
+    client.Send(PacketOf(2, PacketType::Request, PacketCode::Request, 1, "still here?"));
+    ASSERT_TRUE(Until([&] { return !answers.empty(); }));
+    answers[0](MakePayload("yes"));
+    EXPECT_EQ(AsText(client.Next().Data), "yes");
+    session->Close();
+    EXPECT_TRUE(Until([&] { return events.size() == 2; }));
+    EXPECT_THAT(events, ElementsAre("still here?", "disconnect"));
+}
+
+TEST(ServerTCP, ASessionTakenOffTheListMayOutliveTheServer) {
+    auto server = std::make_unique<ServerTCP>();
+    ASSERT_TRUE(server->Start(0, IPAddress::Loopback()));
+    const RawSocket client = RawSocket::Connect(server->Port());
+    ASSERT_TRUE(PumpUntil([&] { server->Update(); }, [&] { return !server->Sessions().empty(); }));
+    const std::shared_ptr<SessionServerTCP> session = server->Sessions().front();
+    server->Remove(*session);
+    server.reset();
+    session->Update();
+    session->Close();
+    EXPECT_TRUE(session->IsClosed());
+}
+
 TEST_F(ServerOverTCP, KeepsADroppedSessionUntilTheFirstCheckPastAnHour) {
     {
         RawPeer client = Open();
@@ -149,6 +177,23 @@ TEST_F(ServerOverTCP, ResendsOnTimeAndClosesAFloodingSessionWithoutWaitingForATi
         client.Send(PacketOf(pid, PacketType::Request, PacketCode::Request));
     }
     EXPECT_TRUE(client.AwaitEnd());
+}
+
+TEST_F(ServerOverTCP, WaitEndsWhenAConnectionOrAPacketComesInOrAnotherThreadWakesIt) {
+    // The clock stands still, so that only the I/O thread or `Wake` can end these waits.
+    const auto start = std::chrono::steady_clock::now();
+    RawPeer client = Open();
+    EXPECT_TRUE(server.Wait(std::chrono::minutes(10)));
+    server.Update();
+    ASSERT_EQ(server.Sessions().size(), 1u);
+
+    client.Send(PacketOf(1, PacketType::Request, PacketCode::Connect));
+    EXPECT_TRUE(server.Wait(std::chrono::minutes(10)));
+    ASSERT_TRUE(Until([&] { return connects == 1 && server.IsIdle(); }));
+
+    const std::jthread waker([this] { server.Wake(); });
+    EXPECT_TRUE(server.Wait(std::chrono::minutes(10)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1));
 }
 
 TEST_F(ServerOverTCP, ClosingEndsItsSessionsAndFreesThePort) {

@@ -149,9 +149,10 @@ TEST(Dispatcher, RunsTheWholeBatchDespiteAFailureAndLeavesNewWorkForTheNext) {
     Dispatcher dispatcher;
     dispatcher.Invoke([&] { dispatcher.Invoke([&] { seen.emplace_back("later"); }); });
     dispatcher.Invoke([] { throw std::runtime_error("broken"); });
+    dispatcher.Invoke([] { throw 42; });
     dispatcher.Invoke([&] { seen.emplace_back("behind"); });
     dispatcher.Update();
-    EXPECT_THAT(seen, ElementsAre(testing::EndsWith("broken"), "behind"));
+    EXPECT_THAT(seen, ElementsAre(testing::EndsWith("broken"), testing::HasSubstr("unknown"), "behind"));
     dispatcher.Update();
     EXPECT_EQ(seen.back(), "later");
 }

@@ -58,6 +58,21 @@ TEST_F(UDP, CarriesRequestsAndNotifiesBothWays) {
     EXPECT_THAT(events, ElementsAre("down", "up", "echo"));
 }
 
+TEST_F(UDP, ASessionTakenOffTheListStillSaysGoodbye) {
+    std::shared_ptr<SessionServerUDP> taken;
+    server.OnConnect.Subscribe([&](const auto& session) {
+        taken = session;
+        session->OnDisconnect.Subscribe([&] { events.emplace_back("disconnect"); });
+    });
+    bool connected = false;
+    client.Connect("127.0.0.1", server.Port(), [&](bool result) { connected = result; });
+    ASSERT_TRUE(Until([&] { return connected; }));
+    server.Remove(*taken);
+    taken->Close();
+    EXPECT_TRUE(Until([&] { return !events.empty(); }));
+    EXPECT_THAT(events, ElementsAre("disconnect"));
+}
+
 TEST_F(UDP, AClientPingsASilentPeerNeverResendsRequestsAndGivesUpOnce) {
     const RawSocket silent = RawSocket::Bind(SOCK_DGRAM);
     client.OnDisconnect.Subscribe([&] { events.emplace_back("disconnect"); });

@@ -53,11 +53,11 @@ protected:
 
 TEST_F(StageScreens, TheControlsReachTheHeroOnlyWhilePlayingAndTheGaugesFollow) {
     const Vector3 start = Hero().Object()->Position();
-    GamePlay::Instance->Playing = false;
+    GamePlay::Instance->SetPlaying(false);
     Play("tap Stage/Dodge\ndrag Stage/Move 80 0\nwait 0.2");
     EXPECT_THAT(XZ(Hero().Object()->Position()), IsNear(XZ(start)));
 
-    GamePlay::Instance->Playing = true;
+    GamePlay::Instance->SetPlaying(true);
     Play("drag Stage/Move 80 0");
     EXPECT_GT(Dot(Hero().Object()->Position() - start, GameCamera::Camera()->Object()->Right()), 0.01f);
 

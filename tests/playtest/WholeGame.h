@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Application.h"
 #include "game/client/Launch.h"
 #include "playtest/Driver.h"
 #include "server/LocalServer.h"
@@ -32,6 +33,18 @@ protected:
     }
 
     void StartGame(std::optional<Game::ServerAddress> server) { launch_->Start(std::move(server)); }
+
+    /// What the game's own start does: opens the game with the local server, or else shows the player why it cannot.
+    void StartOrRefuse(const Game::LaunchOptions& options) {
+        constexpr auto offscreen = Game::Launch::Display::Offscreen;
+        try {
+            launch_.emplace(options, offscreen);
+            server_.emplace(Server::ServerOptions::FromConfig(Engine::Application::DataFolder()));
+            launch_->Start(Game::ServerAddress::Loopback(server_->Port()));
+        } catch (const std::runtime_error& refusal) {
+            ASSERT_TRUE(Game::Launch::Refuse(launch_, options, offscreen, refusal.what()));
+        }
+    }
 
     /// Those of a server that keeps its store in the data folder.
     Server::ServerOptions ServerOptions() const { return Server::ServerOptions::FromConfig(data_.Path()); }

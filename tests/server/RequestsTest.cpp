@@ -179,6 +179,30 @@ TEST_F(ServerTest, HostileTextsAreRefusedWhileOthersAreServed) {
     }
 }
 
+TEST_F(ServerTest, APeerThatConnectsTwiceIsStillAnsweredOnce) {
+    const LocalServer server(Options());
+    Testing::RawPeer peer(Testing::RawSocket::Connect(server.Port()), [] {});
+    using enum Net::PacketType;
+    for (const int pid : {1, 2}) {
+        peer.Send(Testing::PacketOf(pid, Request, Net::PacketCode::Connect));
+    }
+    const auto ask = [&](int pid) {
+        peer.Send(Testing::PacketOf(pid, Request, Net::PacketCode::Request, 1,
+                                    R"({"PID":"Auth","VersionCode":"1.0.0","ID":"twice"})"));
+    };
+    ask(3);
+    ask(4);
+    // Answers to one batch go out together, so any second answer to 3 comes before the first to 4.
+    std::vector<int> answered;
+    while (answered.empty() || answered.back() != 4) {
+        const Net::Packet packet = peer.Next();
+        if (packet.Header.Type == Response) {
+            answered.push_back(packet.Header.PID);
+        }
+    }
+    EXPECT_EQ(answered, (std::vector<int>{1, 2, 3, 4}));
+}
+
 TEST(Rules, PricesLevelsAndOptionsFollowTheTables) {
     Tables tables;
     tables.TableItem.Load(R"([{"ID": 7, "Price": 100, "OptionID": 3, "OptionCount": 2}])");

@@ -70,9 +70,10 @@ public:
         return bound;
     }
 
-    static RawSocket Listen() {
+    /// With a backlog of 0 the queue holds one connection, and further handshakes go unanswered until it is taken.
+    static RawSocket Listen(int backlog = SOMAXCONN) {
         RawSocket listener = Bind(SOCK_STREAM);
-        Check(listen(listener.descriptor_, SOMAXCONN));
+        Check(listen(listener.descriptor_, backlog));
         return listener;
     }
 

@@ -173,5 +173,25 @@ TEST_F(GeneratorTest, ARoomHasItsFloorItsSidesAndDoorsAtThePins) {
     EXPECT_EQ(describe("WallPosX").at(0), "Wall[4,0,5]*");
 }
 
+TEST_F(GeneratorTest, AFloorOrRoofPieceTakesEveryTurnWhicheverWasPicked) {
+    RoomGen& room = *CreateObject("Room")->AddComponent<RoomGen>();
+    room.Preset = std::make_shared<RoomGenPreset>();
+    room.Preset->Floor = room.Preset->Roof = {Parse("{}", "Plain"), Parse("{}", "Cracked")};
+    room.Preset->FloorRotate = room.Preset->RoofRotate = true;
+    room.X = room.Z = 12;
+    for (const int seed : {1, 2300}) {
+        room.Seed = seed;
+        room.Generate();
+        for (const std::string_view group : {"Floor", "Roof"}) {
+            std::set<std::pair<std::string, int>> seen;
+            for (const SceneObject* piece : Pieces(room, group)) {
+                const float yaw = piece->LocalRotation().EulerAngles().y;
+                seen.emplace(piece->Name, static_cast<int>(std::lround(yaw / 90)) % 4);
+            }
+            EXPECT_EQ(seen.size(), 8u) << group << ", seed " << seed;
+        }
+    }
+}
+
 } // namespace
 } // namespace Valdrenne::World

@@ -157,6 +157,14 @@ private:
 } // namespace
 
 Json Json::Parse(std::string_view text) {
+    // The library's reader takes a NUL byte for the end of the text and ignores what follows. No JSON text holds
+    // one, so it is refused wherever it stands.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const std::string_view before = text.substr(0, nul);
+        const std::size_t lineStart = before.rfind('\n') + 1; // 0 on the first line
+        throw JsonError("parse error at line " + std::to_string(std::ranges::count(before, '\n') + 1) + ", column " +
+                        std::to_string(nul - lineStart + 1) + ": a NUL byte is not allowed");
+    }
     Builder builder;
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.Result);

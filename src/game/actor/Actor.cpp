@@ -159,6 +159,7 @@ void Actor::Stop(bool stop) {
             actor->StopAction(true);
             actor->StopAI();
         } else {
+            actor->FollowHeldGuard();
             actor->StartAI();
         }
     }

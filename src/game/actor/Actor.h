@@ -236,6 +236,7 @@ public:
     /// Whether it is raised at all.
     bool IsGuardObject() const { return isGuard_; }
     void SetIsGuard(bool guard);
+    // Both are dropped while the actor is frozen; its guard then follows the last of them once it is released.
     void GuardOn();
     void GuardOff();
     void Dodge();
@@ -510,9 +511,12 @@ private:
     bool CanSee(const Actor& other) const;
 
     Routine StopAnimProc(float time);
+    /// Raises or lowers the guard to match the last order, which a freeze may have dropped.
+    void FollowHeldGuard();
 
     float actionSpeed_ = 1;
     bool isGuard_ = false;
+    bool guardHeld_ = false; ///< Whether the last order was `GuardOn`, frozen or not.
     bool noHitMotion_ = false;
     RoutineHandle dragRoutine_;
     RoutineHandle stopAnimRoutine_;

@@ -151,6 +151,7 @@ void Actor::SetIsGuard(bool guard) {
 }
 
 void Actor::GuardOn() {
+    guardHeld_ = true;
     if (IsDead() || IsStop) {
         return;
     }
@@ -160,8 +161,17 @@ void Actor::GuardOn() {
 }
 
 void Actor::GuardOff() {
+    guardHeld_ = false;
     if (IsAlive() && !IsStop) {
         SetIsGuard(false);
+    }
+}
+
+void Actor::FollowHeldGuard() {
+    if (guardHeld_ && !isGuard_) {
+        GuardOn();
+    } else if (!guardHeld_ && isGuard_) {
+        GuardOff();
     }
 }
 

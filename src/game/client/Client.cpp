@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Application.h"
+#include "game/client/Launch.h"
 #include "game/rules/GameSettings.h"
 #include "game/rules/GameUtil.h"
 #include "game/stage/GamePlay.h"
@@ -111,9 +112,19 @@ void Client::Configure() {
 
 void Client::OnFirstFrame() {
     Application::SetNeverSleep(true);
-    Log::Info(Application::DataFolder().string());
+    // A game that cannot start may have no usable data folder, or another game's: it reads and writes nothing there.
+    const std::optional<std::string>& refusal = Launch::Refusal();
+    if (!refusal) {
+        Log::Info(Application::DataFolder().string());
+    }
     GameObjectPool::Start();
     LoadTables();
+    if (refusal) {
+        InitSettings();
+        UpdateSettings();
+        StartSequence(RefusalProc(*refusal));
+        return;
+    }
     StartSettings();
     StartGame();
     LoadTitle();

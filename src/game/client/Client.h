@@ -114,7 +114,8 @@ public:
     void LoadTableFromAsset(Table* table, std::string_view name);
     /// False when the text is empty, or cannot be decrypted or parsed.
     bool LoadTableFromText(Table* table, std::string_view text);
-    /// Refreshes every table from the web. The built-in file stands in for one that fails.
+    /// Refreshes every table from the web. The built-in file stands in for one that fails, and for all after a
+    /// download that fails.
     Routine TablePatchProc();
     Routine SendRequestWebTextProc(std::string url, std::function<void(bool ok, const std::string& text)> handler);
     static std::string GetStringFromWebData(std::string_view bytes);
@@ -186,6 +187,9 @@ public:
     SkillData* GetSkill(int id);
     SkillData* GetSlotSkill(SlotID slot);
     void SetSlotSkill(SlotID slot, SkillData* skill);
+    /// Takes the answer to `SkillUse`: each skill that it names moves to its slot. An id of 0, or one that the
+    /// record lacks, changes nothing.
+    void MoveSkills(const Packet::SkillUse::Res& res);
     StatusData* GetStatus(int id);
 
     bool GetStatusNew() const { return GameData.StatusPoint > 0; }
@@ -250,6 +254,8 @@ public:
     void LoadStage(Action callback, TableStage::Row stage, int level, bool loading);
     /// Level `s` of the running stage, or the next for 0. What was taken is kept.
     void LoadStageNextLevel(int s, Action callback, bool loading);
+    /// Whether the running stage has that level, and a map for it: what `LoadStageNextLevel` needs to begin.
+    bool HasStageLevel(int level) const;
     void CheatNextStage(int s);
 
     void StartLobby();
@@ -317,6 +323,8 @@ private:
     Routine TitleSceneProc();
     Routine TitleProc();
     Routine TitleRefreshProc();
+    /// In place of the title, when the game cannot start: the sentence, and then quitting.
+    Routine RefusalProc(std::string sentence);
     void ShowLogin();
     void OnSignIn(bool success, const std::string& id);
     void ShowErrorAndQuit(std::string_view key);

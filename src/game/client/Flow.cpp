@@ -111,10 +111,14 @@ void Client::LoadStageNextLevel(int s, Action callback, bool loading) {
     LoadStage(std::move(callback), CurStageData, s == 0 ? CurStageLevel + 1 : s, loading);
 }
 
+bool Client::HasStageLevel(int level) const {
+    return FindMap(CurStageData, level) != nullptr;
+}
+
 void Client::CheatNextStage(int s) {
     const int level = s == 0 ? CurStageLevel + 1 : s;
     // A jump to a level that does not exist would never end, and so block all later ones.
-    if (Dev() && !DoCheatNextStage && FindMap(CurStageData, level)) {
+    if (Dev() && !DoCheatNextStage && HasStageLevel(level)) {
         DoCheatNextStage = true;
         LoadStage([this] { DoCheatNextStage = false; }, CurStageData, level, true);
     }

@@ -97,6 +97,15 @@ void Client::SetSlotSkill(SlotID slot, SkillData* skill) {
     skill->Slot = slot;
 }
 
+void Client::MoveSkills(const Packet::SkillUse::Res& res) {
+    for (const auto& [id, slot] : {std::pair(res.SkillA, res.SlotA), std::pair(res.SkillB, res.SlotB)}) {
+        // A plain lookup: an answer must not add skills to the record.
+        if (SkillData* skill = id != 0 ? FindBy(GameData.Skills, &SkillData::ID, id) : nullptr) {
+            skill->Slot = slot;
+        }
+    }
+}
+
 StatusData* Client::GetStatus(int id) {
     return FindBy(GameData.Status, &StatusData::ID, id);
 }

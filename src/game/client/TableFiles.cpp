@@ -8,6 +8,12 @@
 namespace Valdrenne::Game {
 namespace {
 
+/// For the whole of one download, from the connect to the last byte. The largest table file is 65 kB before
+/// compression, which takes half a second on a link of 1 Mbit/s, and a secure connect needs a few round trips; 5 s
+/// leaves room for a slow mobile link several times over. The title waits on the patch, so a store that never answers
+/// holds the player there for this long once, after which the game's own files are used.
+constexpr double WebTextSeconds = 5.0;
+
 /// Fills the tables from one text for each file. Returns the indices of those that the built-in file stood in for.
 std::vector<std::size_t> ReplaceTables(Client& client, const std::vector<std::string>& texts) {
     Tables::Instance().Clear();
@@ -51,14 +57,28 @@ Routine Client::TablePatchProc() {
     }
     // Everything is fetched first, so that no frame ever sees the tables half filled.
     std::vector<std::string> texts;
+    bool downloaded = true;
     for (const TableName& file : TableNames) {
-        co_await SendRequestWebTextProc(Format(TablePatchURL, file.Name),
-                                        [&texts](bool, const std::string& text) { texts.push_back(text); });
+        co_await SendRequestWebTextProc(Format(TablePatchURL, file.Name), [&](bool ok, const std::string& text) {
+            downloaded = ok;
+            texts.push_back(text);
+        });
+        // A store that has failed once will most likely fail again, and each try may wait out its whole time-out.
+        if (!downloaded) {
+            Util::Logger::Error(
+                Format("{0} could not be downloaded; the built-in files are used from it on.", file.Name));
+            texts.pop_back();
+            break;
+        }
     }
+    const std::size_t fetched = texts.size();
+    texts.resize(TableNames.size());
 
     const std::vector<std::size_t> failed = ReplaceTables(*this, texts);
     for (const std::size_t index : failed) {
-        Util::Logger::Error(Format("{0} could not be patched; the built-in file is used.", TableNames[index].Name));
+        if (index < fetched) {
+            Util::Logger::Error(Format("{0} could not be patched; the built-in file is used.", TableNames[index].Name));
+        }
         texts[index].clear();
     }
     // A file that broke off part of the way has left its first rows behind.
@@ -68,7 +88,8 @@ Routine Client::TablePatchProc() {
 }
 
 Routine Client::SendRequestWebTextProc(std::string url, std::function<void(bool ok, const std::string& text)> handler) {
-    HttpRequest request({.Url = std::move(url), .Headers = {{"Content-Type", "text/plain"}}});
+    HttpRequest request(
+        {.Url = std::move(url), .Headers = {{"Content-Type", "text/plain"}}, .TimeoutSeconds = WebTextSeconds});
     co_await WaitUntil([&request] { return request.IsDone(); });
 
     const HttpResponse& response = request.Response();

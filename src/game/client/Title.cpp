@@ -72,6 +72,11 @@ Routine Client::TitleRefreshProc() {
     LoadLobby(false);
 }
 
+Routine Client::RefusalProc(std::string sentence) {
+    co_await TitleSceneProc();
+    UIMessageBox::Show(UIMessageBox::ShowType::OK, sentence, [this](UIMessageBox::RetType) { ExitGame(); });
+}
+
 void Client::ShowLogin() {
     using Option = UILoginPopup::Option;
     UILoginPopup::Show(static_cast<Option>(Settings.LoginSelect), [this](Option option) {

@@ -164,7 +164,7 @@ void GamePlay::Die(Actor* actor) {
     }
     if (actor->IsMy) {
         GameEvent::OnEvent.Raise(GameEvent::Event::HeroDie);
-        if (ClaimEnding()) {
+        if (End(LevelState::Ended)) {
             StageEnd(false);
         }
         return;
@@ -189,7 +189,7 @@ void GamePlay::Die(Actor* actor) {
 }
 
 void GamePlay::EndStage() {
-    if (!Hero || !Playing) {
+    if (!Hero || !Playing()) {
         return;
     }
     Hero->StopMove();
@@ -199,28 +199,26 @@ void GamePlay::EndStage() {
     }
     const TableStage::Row stage = client->CurStageData;
     const int level = client->CurMapData->Level;
-    const bool isRace = stage->Type == GameValue::StageTypeRace;
-    if (!isRace && stage->Type != GameValue::StageTypeStage) {
-        // Nothing follows such a stage, so giving up has to stay possible.
-        Playing = false;
-        return;
-    }
-    if (!ClaimEnding()) {
-        return;
-    }
-    if (isRace) {
+    if (stage->Type == GameValue::StageTypeRace) {
+        End(LevelState::Ended);
         TakeRaceReward(*client, level);
         StageEnd(true);
-    } else if (level < stage->MapCount) {
+    } else if (stage->Type != GameValue::StageTypeStage) {
+        // Nothing follows such a stage, so dying and giving up have to stay possible.
+        SetPlaying(false);
+    } else if (level < stage->MapCount && client->HasStageLevel(level + 1)) {
         client->AddStageExp(true);
         client->LoadStageNextLevel(0, [hp = Hero->HP] { CarryHP(hp); }, true);
+        End(LevelState::Leaving);
     } else {
+        // The last level, or one after which the stage's data has no map: either way the hero has come through.
+        End(LevelState::Ended);
         StageEnd(true);
     }
 }
 
 void GamePlay::OnGoOut() {
-    if (DoGoOut || ended_) {
+    if (!CanEnd()) {
         return;
     }
     UIMessageBox::Show(UIMessageBox::ShowType::YesNo, GameUtil::GetString("gooutmsg"),
@@ -232,11 +230,10 @@ void GamePlay::OnGoOut() {
 }
 
 void GamePlay::GiveUp() {
-    DoGoOut = true;
     GameSpeed::Instance().Pause = false;
     GamePage::Instance().BackPage();
     UITips::Hide();
-    if (ClaimEnding()) {
+    if (End(LevelState::GaveUp)) {
         StageEnd(false);
     }
 }
@@ -247,9 +244,18 @@ void GamePlay::StageEnd(bool clear) {
     }
 }
 
-bool GamePlay::ClaimEnding() {
-    Playing = false;
-    return !std::exchange(ended_, true);
+void GamePlay::SetPlaying(bool playing) {
+    if (CanEnd()) {
+        state_ = playing ? LevelState::Playing : LevelState::Halted;
+    }
+}
+
+bool GamePlay::End(LevelState state) {
+    if (!CanEnd()) {
+        return false;
+    }
+    state_ = state;
+    return true;
 }
 
 } // namespace Valdrenne::Game

@@ -29,6 +29,15 @@ public:
     /// The boosts that a shrine gives.
     enum class BuffType { HP, Stamina, Attack, Defense };
 
+    /// How far the level has come. It may still end, once, from `Playing` or `Halted`.
+    enum class LevelState {
+        Playing, ///< The controls reach the hero, and the exit acts.
+        Halted,  ///< Play has stopped, but the hero's death or giving up still ends the level.
+        Leaving, ///< The exit was taken, and the next level has begun to load.
+        Ended,   ///< The result shows: after the hero's death, the last exit or a race's exit.
+        GaveUp,  ///< The result shows, since the player confirmed giving up.
+    };
+
     static inline Ref<GamePlay> Instance;
 
     /// Makes the controller, which sets the level up on its first frame and then runs `start`.
@@ -40,11 +49,15 @@ public:
     std::shared_ptr<Game::CameraControlFallow> CameraControlFallowHero;
     std::shared_ptr<Game::CameraControlFallow> CameraControlFallowBoss;
     std::shared_ptr<CameraControlShake> CameraControlShakes;
-    bool DoGoOut = false; ///< The player has confirmed giving up.
     Ref<Actor> Hero;
     std::vector<LightItem> Lights;
-    /// False once the level has ended: by the hero's death, the exit or giving up. The first of them decides.
-    bool Playing = true;
+
+    LevelState State() const { return state_; }
+    bool Playing() const { return state_ == LevelState::Playing; }
+    /// Halts play without ending the level, or takes it up again. A level that has ended stays so.
+    void SetPlaying(bool playing);
+    /// Whether the player has confirmed giving up, which ended the level.
+    bool DoGoOut() const { return state_ == LevelState::GaveUp; }
 
     // Without a hero these give zero, and `HeroDir` the world's forward.
     Vector3 HeroPos() const;
@@ -57,7 +70,7 @@ public:
 
     // ---- GamePlay.cpp: the course of the level
 
-    void StartStage() { Playing = true; }
+    void StartStage() { SetPlaying(true); }
     /// Shares the level's random monsters out among the random spawn points.
     void StartMonser();
     /// Puts a monster on the floor below `pos`.
@@ -103,10 +116,11 @@ private:
     void GiveUp();
     void TakeHP(int size, Vector3 pos);
     void TakeItem(int itemid, int count, std::string_view sound, Vector3 pos);
-    /// Stops play, and tells whether this is the level's first ending.
-    bool ClaimEnding();
+    bool CanEnd() const { return state_ == LevelState::Playing || state_ == LevelState::Halted; }
+    /// Moves to `state` unless the level has ended already, and tells whether it did.
+    bool End(LevelState state);
 
-    bool ended_ = false;
+    LevelState state_ = LevelState::Playing;
 };
 
 } // namespace Valdrenne::Game

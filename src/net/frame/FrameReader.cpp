@@ -13,17 +13,26 @@ constexpr std::size_t KeptCapacity = 64 * 1024;
 } // namespace
 
 FrameReader::Status FrameReader::Read(ByteView bytes, const std::function<void(Packet)>& onPacket) {
-    while (status_ == Status::Reading && Collect(bytes, InUtil::RawSerializeSize)) {
-        const std::optional<Packet> start = Packet::DeSerializeHeader(frame_);
-        if (!start) {
-            status_ = Status::BadHeader;
+    while (status_ == Status::Reading) {
+        // A frame that has arrived whole is decoded where it lies; only one that is split is gathered.
+        if (frame_.empty() && bytes.size() >= InUtil::RawSerializeSize) {
+            const std::size_t size = FrameSize(bytes);
+            if (size == 0) {
+                break;
+            }
+            if (bytes.size() >= size) {
+                if (std::optional<Packet> packet = Packet::DeserializePacket(bytes.first(size))) {
+                    onPacket(std::move(*packet));
+                }
+                bytes = bytes.subspan(size);
+                continue;
+            }
+        }
+        if (!Collect(bytes, InUtil::RawSerializeSize)) {
             break;
         }
-        if (start->Header.DataSize > MaxDataSize) {
-            status_ = Status::TooLarge;
-            break;
-        }
-        if (!Collect(bytes, InUtil::RawSerializeSize + std::max(start->Header.DataSize, 0))) {
+        const std::size_t size = FrameSize(frame_);
+        if (size == 0 || !Collect(bytes, size)) {
             break;
         }
 
@@ -37,6 +46,19 @@ FrameReader::Status FrameReader::Read(ByteView bytes, const std::function<void(P
         }
     }
     return status_;
+}
+
+std::size_t FrameReader::FrameSize(ByteView frame) {
+    const std::optional<Packet> start = Packet::DeSerializeHeader(frame);
+    if (!start) {
+        status_ = Status::BadHeader;
+        return 0;
+    }
+    if (start->Header.DataSize > MaxDataSize) {
+        status_ = Status::TooLarge;
+        return 0;
+    }
+    return InUtil::RawSerializeSize + static_cast<std::size_t>(std::max(start->Header.DataSize, 0));
 }
 
 bool FrameReader::Collect(ByteView& bytes, std::size_t size) {

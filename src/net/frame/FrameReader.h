@@ -23,6 +23,8 @@ public:
     Status Read(ByteView bytes, const std::function<void(Packet)>& onPacket);
 
 private:
+    /// The length of the frame that starts with this header, or 0 with the status set if there can be none.
+    std::size_t FrameSize(ByteView header);
     /// Moves bytes into the frame until it has `size` of them, and tells whether it does.
     bool Collect(ByteView& bytes, std::size_t size);
 

@@ -21,21 +21,35 @@ using Lanes [[gnu::vector_size(32)]] = std::uint16_t;
 
 enum class Summed { Input, Output };
 
+/// Whether a copy from `input` to `output` should run from the end. A load that lies a little above a store still in
+/// flight, modulo a page, is taken for one that depends on it and waits for it; a copy forward to an output a few
+/// bytes above its input does that on every load, and runs many times slower. Backward, the loads lie below.
+bool RunsBackward(const std::uint8_t* input, const std::uint8_t* output) {
+    constexpr std::uintptr_t Page = 4096;
+    constexpr std::uintptr_t Near = 256; // Well beyond the widest load and the loads of the unrolled loop.
+    const std::uintptr_t ahead =
+        (reinterpret_cast<std::uintptr_t>(output) - reinterpret_cast<std::uintptr_t>(input)) % Page;
+    return ahead != 0 && ahead < Near;
+}
+
 template <Summed Side>
-[[gnu::always_inline]] inline std::int16_t XorAndSum(std::span<std::uint8_t> data, std::int64_t key) {
+[[gnu::always_inline]] inline std::int16_t XorAndSum(ByteView input, std::int64_t key, std::uint8_t* output) {
     const std::array words{key, key, key, key};
     Lanes keys;
     std::memcpy(&keys, words.data(), sizeof keys);
-    const std::size_t whole = data.size() - data.size() % sizeof(Lanes);
+    const std::size_t whole = input.size() - input.size() % sizeof(Lanes);
 
+    // Every whole block starts at a multiple of the key's length, so either order scrambles alike.
+    const bool backward = RunsBackward(input.data(), output);
     Lanes pairs{};
     Lanes highBytes{};
 #pragma clang loop unroll_count(4)
-    for (std::size_t offset = 0; offset < whole; offset += sizeof(Lanes)) {
+    for (std::size_t done = 0; done < whole; done += sizeof(Lanes)) {
+        const std::size_t offset = backward ? whole - sizeof(Lanes) - done : done;
         Lanes before;
-        std::memcpy(&before, data.data() + offset, sizeof before);
+        std::memcpy(&before, input.data() + offset, sizeof before);
         const Lanes after = before ^ keys;
-        std::memcpy(data.data() + offset, &after, sizeof after);
+        std::memcpy(output + offset, &after, sizeof after);
         const Lanes summed = Side == Summed::Input ? before : after;
         pairs += summed;
         highBytes += summed >> 8;
@@ -43,10 +57,10 @@ template <Summed Side>
     // Within a pair the high byte has counted 256 times, which is 255 too many.
     std::uint16_t sum = __builtin_reduce_add(pairs - highBytes * 255);
 
-    for (std::size_t offset = whole; offset < data.size(); ++offset) {
-        const std::uint8_t before = data[offset];
-        data[offset] = before ^ static_cast<std::uint8_t>(key >> (offset % sizeof key * 8));
-        sum += Side == Summed::Input ? before : data[offset];
+    for (std::size_t offset = whole; offset < input.size(); ++offset) {
+        const std::uint8_t before = input[offset];
+        output[offset] = before ^ static_cast<std::uint8_t>(key >> (offset % sizeof key * 8));
+        sum += Side == Summed::Input ? before : output[offset];
     }
     return static_cast<std::int16_t>(sum);
 }
@@ -54,19 +68,19 @@ template <Summed Side>
 #ifdef __x86_64__
 /// The same loop, compiled for registers twice as wide as those that every such processor has.
 template <Summed Side>
-[[gnu::target("avx2")]] std::int16_t XorAndSumWide(std::span<std::uint8_t> data, std::int64_t key) {
-    return XorAndSum<Side>(data, key);
+[[gnu::target("avx2")]] std::int16_t XorAndSumWide(ByteView input, std::int64_t key, std::uint8_t* output) {
+    return XorAndSum<Side>(input, key, output);
 }
 #endif
 
 template <Summed Side>
-std::int16_t XorAndSumFastest(std::span<std::uint8_t> data, std::int64_t key) {
+std::int16_t XorAndSumFastest(ByteView input, std::int64_t key, std::span<std::uint8_t> output) {
 #ifdef __x86_64__
     if (__builtin_cpu_supports("avx2")) {
-        return XorAndSumWide<Side>(data, key);
+        return XorAndSumWide<Side>(input, key, output.data());
     }
 #endif
-    return XorAndSum<Side>(data, key);
+    return XorAndSum<Side>(input, key, output.data());
 }
 
 } // namespace
@@ -92,17 +106,17 @@ std::int64_t GetEncKey(std::int16_t key) {
 }
 
 Bytes XOR(ByteView data, std::int64_t key) {
-    Bytes output(data.begin(), data.end());
-    Scramble(output, key);
+    Bytes output(data.size());
+    Scramble(data, key, output);
     return output;
 }
 
-std::int16_t Scramble(std::span<std::uint8_t> data, std::int64_t key) {
-    return XorAndSumFastest<Summed::Output>(data, key);
+std::int16_t Scramble(ByteView plain, std::int64_t key, std::span<std::uint8_t> scrambled) {
+    return XorAndSumFastest<Summed::Output>(plain, key, scrambled);
 }
 
-std::int16_t Unscramble(std::span<std::uint8_t> data, std::int64_t key) {
-    return XorAndSumFastest<Summed::Input>(data, key);
+std::int16_t Unscramble(ByteView scrambled, std::int64_t key, std::span<std::uint8_t> plain) {
+    return XorAndSumFastest<Summed::Input>(scrambled, key, plain);
 }
 
 std::int16_t GetCheckSum(ByteView data) {

@@ -30,9 +30,10 @@ Bytes XOR(ByteView data, std::int64_t key);
 /// The sum of all bytes, modulo 65536.
 std::int16_t GetCheckSum(ByteView data);
 
-// `XOR` and `GetCheckSum` in one pass and in place, for payloads. Both give the sum of the scrambled bytes.
-std::int16_t Scramble(std::span<std::uint8_t> data, std::int64_t key);
-std::int16_t Unscramble(std::span<std::uint8_t> data, std::int64_t key);
+// `XOR` and `GetCheckSum` in one pass, for payloads. Both give the sum of the scrambled bytes. The output is as long
+// as the input, and is either the same memory or apart from it.
+std::int16_t Scramble(ByteView plain, std::int64_t key, std::span<std::uint8_t> scrambled);
+std::int16_t Unscramble(ByteView scrambled, std::int64_t key, std::span<std::uint8_t> plain);
 
 /// The resolver's first answer, of whatever family. Blocks while a name is looked up.
 std::optional<IPAddress> GetHostIP(std::string_view host);

@@ -22,15 +22,13 @@ std::size_t AnnouncedSize(const PacketHeader& header) {
 
 Bytes Packet::SerializePacket(Packet& packet) {
     const ByteView plain = packet.Data ? ByteView(*packet.Data) : ByteView();
-    Bytes frame;
-    frame.reserve(HeaderSize + plain.size());
-    frame.resize(HeaderSize);
-    frame.insert(frame.end(), plain.begin(), plain.end());
+    Bytes frame(HeaderSize + plain.size());
 
     PacketHeader& header = packet.Header;
     header.DataSize = static_cast<std::int32_t>(plain.size());
     header.EncryptKey = plain.empty() ? std::int16_t{0} : InUtil::GetNewEncKey();
-    header.CheckSumData = InUtil::Scramble(std::span(frame).subspan(HeaderSize), InUtil::GetEncKey(header.EncryptKey));
+    header.CheckSumData =
+        InUtil::Scramble(plain, InUtil::GetEncKey(header.EncryptKey), std::span(frame).subspan(HeaderSize));
     header.CheckSumHeader = HeaderSum(header);
     std::ranges::copy(InUtil::RawSerialize(header), frame.begin());
     return frame;
@@ -55,9 +53,16 @@ std::optional<Packet> Packet::DeserializePacket(ByteView frame) {
     const std::size_t size = AnnouncedSize(packet->Header);
     const ByteView rest = frame.subspan(std::min(frame.size(), HeaderSize));
     const ByteView scrambled = rest.first(std::min(rest.size(), size));
-    Bytes data(scrambled.begin(), scrambled.end());
-    data.resize(size);
-    if (InUtil::Unscramble(data, InUtil::GetEncKey(packet->Header.EncryptKey)) != packet->Header.CheckSumData) {
+    const std::int64_t key = InUtil::GetEncKey(packet->Header.EncryptKey);
+    Bytes data(size);
+    std::int16_t sum = 0;
+    if (scrambled.size() == size) {
+        sum = InUtil::Unscramble(scrambled, key, data);
+    } else {
+        std::ranges::copy(scrambled, data.begin());
+        sum = InUtil::Unscramble(data, key, data);
+    }
+    if (sum != packet->Header.CheckSumData) {
         return std::nullopt;
     }
     packet->Data = MakePayload(std::move(data));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -19,6 +21,12 @@ public:
     /// throws is logged and the rest still run. The caller keeps the dispatcher alive meanwhile.
     void Update();
 
+    /// Blocks until an action is queued or `timeout` has passed, and tells whether one is. For an owner that has
+    /// nothing else to do; it wakes as soon as an I/O thread queues work, instead of polling for it.
+    bool Wait(std::chrono::nanoseconds timeout);
+    /// The same, returning by `due` too: the tick of the monotonic clock at which the owner's timers have work.
+    bool Wait(std::int64_t due, std::chrono::nanoseconds timeout);
+
     /// Discards the queued actions, the rest of a running batch and all later ones. For the owner's destructor.
     void Stop();
 
@@ -28,6 +36,7 @@ private:
     std::vector<Action> TakeCalls();
 
     std::mutex mutex_;
+    std::condition_variable queued_; ///< Waits on `mutex_`, which it holds only to look at `calls_`.
     std::vector<Action> calls_;
     std::atomic<bool> isEmpty_ = true; ///< Lets an idle update skip the lock.
     std::atomic<bool> isStopped_ = false;

@@ -5,6 +5,7 @@
 #include "net/session/Dispatcher.h"
 #include "net/session/SessionOption.h"
 
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -41,19 +42,42 @@ public:
     /// True while an `Update` would find no queued work, so that a server's loop may rest.
     bool IsIdle() const { return dispatcher_->IsEmpty(); }
 
+    /// Blocks until `Update` has work, whether queued or a session's timer, or at most `timeout`, and tells whether
+    /// work is queued. For the thread that runs the server, between two updates: it wakes as soon as an I/O thread
+    /// has queued a packet, instead of polling for one.
+    bool Wait(std::chrono::nanoseconds timeout) { return dispatcher_->Wait(nextWorkTime_, timeout); }
+
+    /// Ends a `Wait` on another thread at once. Any thread may call this.
+    void Wake() {
+        dispatcher_->Invoke([] {});
+    }
+
     /// Oldest first, including those that have not completed a handshake.
     const std::vector<std::shared_ptr<SessionType>>& Sessions() const { return sessions_; }
 
-    /// Takes a session off the list without closing it.
+    /// Takes a session off the list without closing it. It stays with this server: its requests are still handled
+    /// and answered through the dispatcher, and its `Close` still raises `OnDisconnect`. Only its timers stop, as
+    /// nothing updates it any more but whoever holds it.
     void Remove(SessionType& session) {
-        session.server_ = nullptr;
         std::erase_if(sessions_, [&session](const auto& listed) { return listed.get() == &session; });
+        std::erase_if(removed_, [](const auto& held) { return held.expired(); });
+        if (session.server_) {
+            removed_.push_back(session.weak_from_this());
+        }
     }
 
 protected:
     explicit SessionHost(const SessionOption& option) : option_(option) {}
 
-    ~SessionHost() { dispatcher_->Stop(); }
+    ~SessionHost() {
+        dispatcher_->Stop();
+        // A removed session may outlive the server, and must then no longer reach it.
+        for (const auto& held : removed_) {
+            if (const auto session = held.lock()) {
+                session->server_ = nullptr;
+            }
+        }
+    }
 
     const SessionOption& Option() const { return option_; }
     const std::shared_ptr<Dispatcher>& GetDispatcher() const { return dispatcher_; }
@@ -84,6 +108,7 @@ private:
     SessionOption option_;
     std::shared_ptr<Dispatcher> dispatcher_ = std::make_shared<Dispatcher>();
     std::vector<std::shared_ptr<SessionType>> sessions_;
+    std::vector<std::weak_ptr<SessionType>> removed_; ///< Off the list, but open when they left it.
     std::int64_t nextWorkTime_ = Never;
 };
 

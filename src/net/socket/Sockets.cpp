@@ -31,7 +31,6 @@ using asio::ip::udp;
 constexpr int ListenBacklog = 100;
 /// A failed accept usually means that descriptors have run out; retrying at once would only spin.
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
-constexpr std::chrono::microseconds LingerTime{50};
 
 /// The one thread on which all socket operations complete.
 class IoThread {
@@ -50,25 +49,12 @@ private:
 
     void Run() {
         const auto keepRunning = asio::make_work_guard(context_);
+        // Sleeps in the kernel until a socket has something; the owners write to the kernel themselves.
         while (!context_.stopped()) {
             try {
-                context_.run_one();
-                Linger();
+                context_.run();
             } catch (const std::exception& failure) {
                 Util::Logger::Error(failure.what());
-            }
-        }
-    }
-
-    /// Frames come in bursts (request, response, acknowledgement), and waking a sleeping thread costs more than
-    /// handling one. So after any work the thread stays awake for a moment.
-    void Linger() {
-        using std::chrono::steady_clock;
-        for (auto lastWork = steady_clock::now(); steady_clock::now() - lastWork < LingerTime;) {
-            if (context_.poll() > 0) {
-                lastWork = steady_clock::now();
-            } else {
-                std::this_thread::yield();
             }
         }
     }
@@ -123,9 +109,14 @@ public:
         try {
             socket_.open(tcp::v4());
             socket_.non_blocking(true);
-            socket_.async_connect(ToNative<tcp>(endPoint), [self = shared_from_this(), onDone](std::error_code error) {
+            // A refusal or a time-out is worth a line; an attempt that the owner called off is not.
+            const auto onConnected = [self = shared_from_this(), endPoint, onDone](const std::error_code& error) {
+                if (error && error != asio::error::operation_aborted) {
+                    LogFailure("connect to", endPoint, error);
+                }
                 onDone(self->FinishConnect(error));
-            });
+            };
+            socket_.async_connect(ToNative<tcp>(endPoint), onConnected);
         } catch (const std::system_error& failure) {
             LogFailure("connect to", endPoint, failure.code());
             asio::post(IoThread::Context(), [onDone] { onDone(false); });
@@ -181,17 +172,17 @@ private:
             Close();
             return;
         }
-        std::vector<Packet> packets;
-        const auto collect = [&packets](Packet packet) { packets.push_back(std::move(packet)); };
+        const auto collect = [this](Packet packet) { received_.push_back(std::move(packet)); };
         switch (reader_.Read(ByteView(recvBuffer_).first(size), collect)) {
         case FrameReader::Status::Reading: ReadNext(); break;
         case FrameReader::Status::TooLarge: Close(); break;
         case FrameReader::Status::BadHeader: break; // The session's timers deal with the silence.
         }
         // Handed on last, because the owner answers at once and would have to wait for the lock.
-        for (Packet& packet : packets) {
+        for (Packet& packet : received_) {
             onPacket_(std::move(packet));
         }
+        received_.clear();
     }
 
     /// Writes what the kernel takes now, and arranges to go on once it takes more.
@@ -239,6 +230,7 @@ private:
     // Once reading has started, these belong to the I/O thread.
     Bytes recvBuffer_;
     FrameReader reader_;
+    std::vector<Packet> received_; ///< Those of one read, kept for its capacity.
     std::function<void(Packet)> onPacket_;
 };
 

@@ -4,6 +4,9 @@
 #include "base/Logger.h"
 #include "net/frame/InUtil.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Valdrenne::Net {
 
 SessionClientTCP::SessionClientTCP(const SessionOption& option) {
@@ -17,9 +20,21 @@ void SessionClientTCP::Init(const SessionOption& option) {
 }
 
 void SessionClientTCP::Update() {
+    nextWorkTime_ = std::numeric_limits<std::int64_t>::max();
     if (UpdateAndDispatch()) {
         CheckConnect();
+        if (!IsClosed()) {
+            OnWorkDue(checkTimeNext_);
+        }
     }
+}
+
+bool SessionClientTCP::Wait(std::chrono::nanoseconds timeout) {
+    return GetDispatcher()->Wait(nextWorkTime_, timeout);
+}
+
+void SessionClientTCP::OnWorkDue(std::int64_t time) {
+    nextWorkTime_ = std::min(nextWorkTime_, time);
 }
 
 void SessionClientTCP::Close() {

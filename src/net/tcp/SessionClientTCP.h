@@ -41,6 +41,11 @@ public:
     /// 0 until the handshake has succeeded.
     int SessionID() const { return sessionId_; }
 
+    /// Blocks until `Update` has work, whether callbacks are queued or a timer is due, or at most `timeout`, and
+    /// tells whether work is queued. For a thread that has nothing to do but wait for this session; a frame loop
+    /// just calls `Update` once a frame.
+    bool Wait(std::chrono::nanoseconds timeout);
+
     /// True while further updates will make progress with no time passing: a connect is under way, a request or
     /// notify on a live socket awaits its answer, or callbacks are queued. A virtual clock should stand still then.
     bool IsBusy() const;
@@ -48,6 +53,7 @@ public:
 private:
     void OnNotifyProc(int value, const Payload& data) override;
     void SendPacket(Packet& packet) override;
+    void OnWorkDue(std::int64_t time) override;
 
     void SendConnect(const ConnectCallback& callback);
     void OnReconnectAnswer(int attempt, int value);
@@ -59,6 +65,7 @@ private:
     bool awaitsReconnect_ = false;
 
     std::int64_t checkTimeNext_ = 0;
+    std::int64_t nextWorkTime_ = 0; ///< The earliest time that the last `Update` and what followed announced.
     SessionOption option_;
 };
 

@@ -45,7 +45,7 @@ private:
     void HandleReconnect(int id, const Reply& reply);
     void TakeOver(SessionServerTCP& old);
 
-    ServerTCP* server_; ///< Null once the session has closed or left the server's list.
+    ServerTCP* server_; ///< Null once the session has closed, or its server is gone.
     int sessionId_ = 0;
     bool triedReconnect_ = false;
     bool wasTakenOver_ = false;

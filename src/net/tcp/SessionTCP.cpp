@@ -1,5 +1,8 @@
 #include "net/tcp/SessionTCP.h"
 
+#include "base/Format.h"
+#include "base/Logger.h"
+
 namespace Valdrenne::Net {
 
 void SessionTCP::Init(const SessionOption& option) {
@@ -26,10 +29,19 @@ void SessionTCP::SetSocket(std::shared_ptr<TcpSocket> socket, bool nodelay) {
 }
 
 void SessionTCP::ConnectSocket(const EndPoint& endPoint, ConnectCallback callback) {
+    // An attempt that the network has not answered yet never will once its socket is closed: this is its time-out.
+    if (lastAttemptAnswered_ && !*lastAttemptAnswered_) {
+        Util::Logger::Error(Format("Cannot connect to {0}:{1}: no answer before the next attempt",
+                                   connectingTo_.Address.ToString(), connectingTo_.Port));
+    }
+    connectingTo_ = endPoint;
+    lastAttemptAnswered_ = std::make_shared<std::atomic<bool>>(false);
     CloseSocket();
     const int attempt = ++lastAttempt_;
     connectCallbacks_[attempt] = std::move(callback);
-    const auto onDone = [this, alive = WatchLifetime(), dispatcher = GetDispatcher(), attempt](bool connected) {
+    const auto onDone = [this, alive = WatchLifetime(), dispatcher = GetDispatcher(), attempt,
+                         answered = lastAttemptAnswered_](bool connected) {
+        *answered = true;
         dispatcher->Invoke([this, alive, attempt, connected] {
             if (alive) {
                 FinishConnect(attempt, connected);

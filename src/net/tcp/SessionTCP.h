@@ -3,6 +3,8 @@
 #include "net/session/Session.h"
 #include "net/socket/TcpSocket.h"
 
+#include <atomic>
+
 namespace Valdrenne::Net {
 
 /// A session over one TCP connection at a time. A socket error closes the socket but not the session, whose kept
@@ -46,6 +48,9 @@ private:
     std::size_t recvBufferSize_ = 0;
     bool stopSendRecv_ = false;
     int lastAttempt_ = 0;
+    EndPoint connectingTo_; ///< Of the last attempt.
+    /// Set on the I/O thread once the last attempt has connected or failed; null before the first.
+    std::shared_ptr<std::atomic<bool>> lastAttemptAnswered_;
     /// By attempt. They wait here so that what they capture is never destroyed on the I/O thread.
     std::map<int, ConnectCallback> connectCallbacks_;
 };

@@ -29,7 +29,7 @@ private:
 
     void HandleRequest(PacketCode code, int value, const Payload& data, const Reply& reply);
 
-    ServerUDP* server_; ///< Null once the session has closed or left the server's list.
+    ServerUDP* server_; ///< Null once the session has closed, or its server is gone.
 };
 
 } // namespace Valdrenne::Net

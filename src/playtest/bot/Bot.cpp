@@ -66,7 +66,7 @@ bool Bot::Step(InputState& input) {
         return true;
     }
     GamePlay* play = GamePlay::Instance;
-    if (!play || !play->Playing || !play->Hero || play->Hero->IsStop) {
+    if (!play || !play->Playing() || !play->Hero || play->Hero->IsStop) {
         pad_.Apply({}, false, input);
         return false;
     }

@@ -40,6 +40,7 @@ TEST_F(TextTest, LinesBreakWhereEachLanguageAllows) {
     EXPECT_THAT(Wrap("見つけた。次", 4), ElementsAre("見つけ", "た。次"));
     EXPECT_THAT(Wrap("지하 묘지에서", 4), ElementsAre("지하 ", "묘지에서"));
     EXPECT_THAT(Wrap("mmm", 0), ElementsAre("m", "m", "m"));
+    EXPECT_THAT(Wrap("or with --data-dir", 5), ElementsAre("or with ", "--data-dir"));
 }
 
 TEST_F(TextTest, TagsNestAndWhatIsMalformedStaysText) {

@@ -192,7 +192,7 @@ TEST_F(ArenaTest, AHeldKeyLetsAnAttackAimAndThenLeadsOn) {
     Actor* hero = AddHero({}, 45);
     const Actor* dummy = AddDummy(Swordsman, {1.2f, 0, -1.2f});
     auto* play = CreateObject("GamePlay")->AddComponent<GamePlay>([](GamePlay& idle) { idle.SetEnabled(false); });
-    play->Playing = true;
+    play->SetPlaying(true);
     play->Hero = hero;
     GamePlay::Instance = play;
     SceneObject* input = CreateObject("Input")->AddComponent<GameInput>()->Object();

@@ -130,6 +130,38 @@ TEST_F(HitTest, AHitInterruptsPushesAndSparesTheOwnTeam) {
     EXPECT_NEAR(defender->Pos().x, 0.19, 0.01);
 }
 
+TEST_F(HitTest, AfterAFreezeTheGuardIsAsTheLastOrderLeftIt) {
+    using Order = void (Actor::*)();
+    const struct {
+        const char* Name;
+        Order Before, During;
+        bool Guarding;
+    } cases[] = {
+        {"released while frozen", &Actor::GuardOn, &Actor::GuardOff, false},
+        {"pressed while frozen", &Actor::GuardOff, &Actor::GuardOn, true},
+        {"held throughout", &Actor::GuardOn, nullptr, true},
+        {"never pressed", &Actor::GuardOff, nullptr, false},
+    };
+    for (const auto& [name, before, during, guarding] : cases) {
+        SCOPED_TRACE(name);
+        Actor* hero = Fighter(1, {});
+        hero->ActionDodge = Action(1);
+        (hero->*before)();
+        RunFrames(2);
+        Actor::Stop(true);
+        if (during) {
+            (hero->*during)();
+        }
+        RunFrames(2);
+        Actor::Stop(false);
+        RunFrames(2);
+        EXPECT_EQ(hero->IsGuard(), guarding);
+        hero->Dodge();
+        EXPECT_EQ(hero->Stamina, guarding ? 100 : 90) << "a dodge is refused only while guarding";
+        DestroyImmediate(hero->Object());
+    }
+}
+
 TEST_F(HitTest, ASwingStrikesEachTargetOncePerClipOrPeriod) {
     Actor* attacker = Fighter(1, {});
     Actor* near = Fighter(2, {0, 0, 1.1f}, 180);

@@ -44,6 +44,24 @@ TEST_F(PlayerDataTest, LookupsAppendOnceAndASlotHoldsOneSkill) {
     EXPECT_EQ(client_->GameData.Skills, (std::vector<SkillData>{{.ID = 1}, {.ID = 2, .Slot = SlotID::Attack1}}));
 }
 
+TEST_F(PlayerDataTest, ASkillUseAnswerMovesOnlySkillsThatTheRecordHolds) {
+    const std::vector<SkillData> held = {{.ID = 101, .Slot = SlotID::Attack1, .Lock = 0}, {.ID = 103, .Lock = 0}};
+    client_->GameData.Skills = held;
+    Packet::SkillUse::Res res;
+    res.SkillA = 0;
+    res.SlotA = SlotID::Attack2;
+    res.SkillB = 999;
+    res.SlotB = SlotID::Attack3;
+    client_->MoveSkills(res);
+    EXPECT_EQ(client_->GameData.Skills, held);
+
+    res.SkillA = 103;
+    res.SlotA = SlotID::Attack1;
+    client_->MoveSkills(res);
+    EXPECT_EQ(client_->GameData.Skills,
+              (std::vector<SkillData>{held[0], {.ID = 103, .Slot = SlotID::Attack1, .Lock = 0}}));
+}
+
 TEST_F(PlayerDataTest, TakingsAndExperienceGatherOverTheLevelsOfOneStage) {
     Fill(tables_.TableStage, R"([{"ID": 1, "Type": "Stage", "Exp": 3}, {"ID": 2, "Type": "Race", "Exp": 3}])");
     Fill(tables_.TableMap, R"([{"ID": 1, "Level": 1, "Map": "A", "RandomMonsterIDs": "3, 5,,x 7"},

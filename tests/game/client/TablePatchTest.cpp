@@ -1,8 +1,11 @@
+#include "base/Clock.h"
 #include "base/Crypto.h"
 #include "game/rules/GameUtil.h"
 #include "support/ClientTest.h"
 #include "support/Loopback.h"
 #include "support/WebServer.h"
+
+#include <gmock/gmock.h>
 
 namespace Valdrenne::Game {
 namespace {
@@ -35,6 +38,7 @@ protected:
 
     std::map<std::string, std::string> files_;
     Testing::WebServer<> store_;
+    const int consts_ = tables_.TableConst.Count();
     const int values_ = tables_.TableValue.Count();
 };
 
@@ -54,9 +58,9 @@ TEST_F(TablePatchTest, EncryptedFilesAreDecrypted) {
 }
 
 TEST_F(TablePatchTest, TheBuiltInFileStandsInForOneThatFails) {
-    files_.erase("TableSkillValue");
     files_["TableItemValue"].resize(200);
-    files_["TableMonsterValue"].clear();
+    files_["TableSkillValue"].clear();
+    files_.erase("TableMonsterValue");
     Patch();
     EXPECT_EQ(log_.Errors().size(), 4U); // One for each file, and the reason why one cannot be parsed.
 }
@@ -65,6 +69,52 @@ TEST_F(TablePatchTest, AFileThatBreaksOffLeavesNoneOfItsRows) {
     files_["TableStringServer"] = R"([{"ID": "stray", "English": "Left behind"}, {"English": "No key"}])";
     Patch();
     EXPECT_FALSE(tables_.TableString.Get("stray"));
+}
+
+TEST_F(TablePatchTest, AStoreThatFailsIsAskedOnceAndHoldsTheTitleBriefly) {
+    // One that takes the request and never answers, and one that hangs up at once.
+    std::atomic<int> requests = 0;
+    std::atomic<bool> done = false;
+    Testing::WebServer<> silent;
+    silent.Get(".*", [&](const httplib::Request&, httplib::Response&) {
+        ++requests;
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    silent.Start();
+    const Testing::RawSocket rude = Testing::RawSocket::Listen();
+    const auto hangUp = [&] {
+        while (const Testing::RawSocket caller = rude.Accept()) {
+            ++requests;
+        }
+    };
+    const std::pair<std::string, std::function<void()>> stores[] = {
+        {silent.Url("/Valdrenne/Tables/{0}.txt"), [] {}},
+        {"http://127.0.0.1:" + std::to_string(rude.Port()) + "/Valdrenne/Tables/{0}.txt", hangUp},
+    };
+
+    for (const auto& [url, serve] : stores) {
+        SCOPED_TRACE(url);
+        requests = 0;
+        log_.Clear();
+        client_->TablePatchURL = url;
+        const std::int64_t start = Clock::Monotonic();
+        const RoutineHandle patch = client_->StartRoutine(client_->TablePatchProc());
+        EXPECT_TRUE(Testing::PumpUntil(
+            [&] {
+                serve();
+                RunFrames(1, 0.1);
+            },
+            [&] { return !patch.IsRunning(); }));
+
+        EXPECT_LE(Clock::ToSeconds(Clock::Monotonic() - start), 5.2);
+        EXPECT_EQ(requests, 1);
+        EXPECT_THAT(log_.Errors(), testing::ElementsAre(testing::HasSubstr("TableConst could not be downloaded")));
+        EXPECT_EQ(tables_.TableConst.Count(), consts_);
+        EXPECT_EQ(tables_.TableValue.Count(), values_);
+    }
+    done = true;
 }
 
 } // namespace

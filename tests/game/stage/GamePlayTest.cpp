@@ -75,7 +75,7 @@ TEST_F(Level, TheExitCarriesHPOnAndDyingBehindItEndsNothing) {
     Hero().SubHP(30);
     const float hp = Hero().HP;
     GoTo(AtExit);
-    EXPECT_FALSE(Play().Playing);
+    EXPECT_FALSE(Play().Playing());
     Kill(Hero());
     RunFrames(2);
     EXPECT_FALSE(UIPanels::StageEnd.IsShow());
@@ -83,7 +83,7 @@ TEST_F(Level, TheExitCarriesHPOnAndDyingBehindItEndsNothing) {
     AwaitLevel();
     EXPECT_EQ(Client::Instance->CurStageLevel, 2);
     EXPECT_EQ(Hero().HP, hp);
-    EXPECT_TRUE(Play().Playing);
+    EXPECT_TRUE(Play().Playing());
 }
 
 TEST_F(Level, TheLastExitAndEveryRaceEndTheStage) {
@@ -99,6 +99,14 @@ TEST_F(Level, TheLastExitAndEveryRaceEndTheStage) {
     EXPECT_EQ(Taken(prize->Reward == RewardType::Gem ? 2 : 1), prize->Value);
 }
 
+TEST_F(Level, AnExitWithNoMapForTheNextFloorEndsTheStage) {
+    Tables::Instance().TableMap.Clear();
+    GoTo(AtExit);
+    EXPECT_TRUE(UIPanels::StageEnd.IsShow());
+    EXPECT_EQ(Play().State(), GamePlay::LevelState::Ended);
+    EXPECT_EQ(Client::Instance->CurStageLevel, 1);
+}
+
 TEST_F(Level, GivingUpEndsItOnce) {
     const auto answer = [this](auto button) {
         Play().OnGoOut();
@@ -109,9 +117,10 @@ TEST_F(Level, GivingUpEndsItOnce) {
         RunSeconds(1);
     };
     answer(&UIMessageBox::OnNo);
-    EXPECT_TRUE(Play().Playing);
+    EXPECT_TRUE(Play().Playing());
     answer(&UIMessageBox::OnYes);
-    EXPECT_FALSE(Play().Playing);
+    EXPECT_FALSE(Play().Playing());
+    EXPECT_TRUE(Play().DoGoOut());
     EXPECT_TRUE(UIPanels::StageEnd.IsShow());
 
     GoTo(AtExit);

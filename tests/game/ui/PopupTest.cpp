@@ -1,5 +1,6 @@
 #include "InterfaceTest.h"
 #include "game/ui/UIMessageBox.h"
+#include "game/ui/pages/UISkillUsePopup.h"
 
 namespace Valdrenne::Game {
 namespace {
@@ -49,6 +50,35 @@ TEST_F(PopupTest, BoxesShowInTurnAndAreAnsweredOnce) {
     RunFrames();
     EXPECT_THAT(answers_, ElementsAre(Answer::Yes, Answer::OK, Answer::No));
     EXPECT_EQ(UIPopupManager::GetCount("msg"), 0);
+}
+
+TEST_F(PopupTest, TheSlotChooserTakesOnlyItsFirstAnswer) {
+    using Rows = std::array<SceneObject*, 3>;
+    std::vector<int> slots;
+    const auto answers = [&](const std::function<void(UISkillUsePopup&, const Rows&)>& within) {
+        slots.clear();
+        UISkillUsePopup::Show(2, [&slots](bool chosen, int slot) { slots.push_back(chosen ? slot : 0); });
+        RunSeconds(0.5);
+        const auto row = [](std::string_view name) { return In(UIPanels::SkillUsePopup, name); };
+        // The chooser and its rows last until the frame ends, so a handler later in the frame may still reach them.
+        within(*UIPanels::SkillUsePopup.GetComponent<UISkillUsePopup>(), {row("Slot1"), row("Slot2"), row("Slot3")});
+        RunFrames(3);
+        EXPECT_FALSE(UIPanels::SkillUsePopup.IsShow());
+        EXPECT_EQ(UIPopupManager::GetCount("skill"), 0);
+        return slots;
+    };
+
+    EXPECT_THAT(answers([](UISkillUsePopup& chooser, const Rows& rows) {
+                    chooser.OnSlot(rows[0]);
+                    chooser.OnSlot(rows[2]);
+                    chooser.OnClose();
+                }),
+                ElementsAre(101));
+    EXPECT_THAT(answers([](UISkillUsePopup& chooser, const Rows& rows) {
+                    UIPopupManager::HidePopup();
+                    chooser.OnSlot(rows[1]);
+                }),
+                ElementsAre(0));
 }
 
 TEST_F(PopupTest, TheBackKeyClosesTheLowestChannelFirst) {

@@ -3,6 +3,7 @@
 #include "game/ui/controls/UIAniValue.h"
 #include "game/ui/controls/UICamera.h"
 #include "game/ui/controls/UIGauge.h"
+#include "game/ui/controls/UIInfiniteScrollItem.h"
 #include "game/ui/controls/UIString.h"
 
 namespace Valdrenne::Game {
@@ -115,6 +116,26 @@ TEST_F(WidgetTest, AnItemIconShowsALevelOrACountAndClears) {
     EXPECT_THAT(texts(), ElementsAre("", ""));
     EXPECT_FALSE(icon->FindInTree("Grade")->IsActive());
     EXPECT_FALSE(icon->FindInTree("Icon")->GetComponent<RawImage>()->IsEnabled());
+}
+
+TEST_F(WidgetTest, AListsEndIsHeardOnlyByWhatWasAddedOnceItHadARowTemplate) {
+    SceneObject* object = Show(R"({"Components": {"AnchoredRect": {"Size": 300}, "ListView": {}}, "Children": [
+        {"Name": "Row", "Components": {"AnchoredRect": {"Size": [0, 90]}, "UIInfiniteScrollItem": {}}}]})");
+    auto* list = object->GetComponent<ListView>();
+    std::vector<std::string> heard;
+    const auto listener = [&heard](std::string name) {
+        return [&heard, name](bool atEnd) { heard.push_back(name + (atEnd ? " at the end" : " off the end")); };
+    };
+    GameUtil::SetScrollItemOnEnd(list, listener("early"));
+    list->RowTemplate = object->FindInTree("Row")->GetComponent<UIInfiniteScrollItem>();
+    GameUtil::SetScrollItemOnEnd(list, listener("late"));
+    GameUtil::SetScrollItemOnEnd(nullptr, listener("none"));
+
+    list->Add(std::make_shared<UIInfiniteScrollData>());
+    RunFrames();
+    list->Clear();
+    RunFrames();
+    EXPECT_THAT(heard, ElementsAre("late at the end", "late off the end"));
 }
 
 } // namespace

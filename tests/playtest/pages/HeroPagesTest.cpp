@@ -192,7 +192,7 @@ TEST_F(HeroPages, AConnectionLostUnderARequestLeadsBackToAWorkingPage) {
     Start({.Level = 2});
     Tap("Lobby/Status");
     StopServer();
-    Play("tap Status/StatusList/[0]/Upgrade\nuntil MessageBox/OK 120");
+    Play("allow Cannot connect to\ntap Status/StatusList/[0]/Upgrade\nuntil MessageBox/OK 120");
     EXPECT_EQ(Text("MessageBox/Text"), GameUtil::GetString("disconnect"));
 
     StartServerAgain();

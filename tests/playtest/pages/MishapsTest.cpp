@@ -1,6 +1,10 @@
+#include "base/Files.h"
+#include "base/FolderLock.h"
+#include "base/Format.h"
 #include "engine/platform/Application.h"
 #include "game/ui/GamePage.h"
 #include "playtest/pages/PageRun.h"
+#include "support/LogCapture.h"
 
 #include <unistd.h>
 
@@ -46,6 +50,81 @@ TEST_F(Mishaps, ASecondGameOnTheSameFolderIsTurnedAway) {
                 Complains("already running"));
     Tap("Lobby/Status");
     ExpectServerAgrees();
+}
+
+/// A start that fails shows its sentence in the window, and quits once the player has read it. The data folder is
+/// left exactly as it was. Each test quits the game, so each needs a process of its own, as `ctest` gives it.
+class Refusals : public Mishaps {
+protected:
+    void ExpectRefused(const std::filesystem::path& folder, const std::string& sentence, bool asUser = false) {
+        const auto before = Contents(data_.Path());
+        {
+            std::optional<Unprivileged> user;
+            if (asUser) {
+                user.emplace();
+            }
+            StartOrRefuse({.DataDir = folder});
+        }
+        Play("allow " + sentence + "\nuntil MessageBox/OK\nexpect MessageBox/Text " + sentence);
+        EXPECT_THAT(log_.Errors(), testing::Contains(testing::EndsWith(sentence)));
+        EXPECT_FALSE(Application::IsQuitting());
+        Play("tap MessageBox/OK");
+        EXPECT_TRUE(Application::IsQuitting());
+        EXPECT_EQ(Contents(data_.Path()), before);
+    }
+
+    /// Every file below the folder, with what it holds.
+    static std::map<std::filesystem::path, std::optional<std::string>> Contents(const std::filesystem::path& folder) {
+        std::map<std::filesystem::path, std::optional<std::string>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            files[entry.path()] = entry.is_regular_file() ? Files::Read(entry.path()) : std::nullopt;
+        }
+        return files;
+    }
+
+    std::filesystem::path Database() const { return data_.Path() / Server::Store::FileName; }
+
+    Testing::LogCapture log_;
+};
+
+TEST_F(Refusals, AFolderThatCannotBeWritten) {
+    const std::filesystem::path folder = data_.Path() / "ReadOnly";
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    std::filesystem::permissions(data_.Path(), std::filesystem::perms::all);
+    ExpectRefused(folder, Format("The data folder {0} cannot be written (Permission denied).", folder.string()), true);
+}
+
+TEST_F(Refusals, ADatabaseThatCannotBeWritten) {
+    {
+        const Server::Store store(data_.Path());
+    }
+    std::filesystem::permissions(Database(), std::filesystem::perms(0444));
+    std::filesystem::permissions(data_.Path(), std::filesystem::perms::all);
+    ExpectRefused(data_.Path(),
+                  Format("The game cannot use its progress in {0}: the file cannot be written. The file is kept as it "
+                         "was.",
+                         Database().string()),
+                  true);
+}
+
+TEST_F(Refusals, ADamagedDatabase) {
+    {
+        const Server::Store store(data_.Path());
+    }
+    const std::string sound = *Files::Read(Database());
+    ASSERT_GT(sound.size(), 4096U);
+    data_.Write(Server::Store::FileName, sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x'));
+    ExpectRefused(data_.Path(), Format("The game cannot use its progress in {0}: database disk image is malformed. The "
+                                       "file is kept as it was.",
+                                       Database().string()));
+}
+
+TEST_F(Refusals, ASecondGameOnTheSameFolder) {
+    const FolderLock first(data_.Path());
+    ExpectRefused(data_.Path(), Format("The game is already running on the data folder {0}. Close it first, or choose "
+                                       "another folder with --data-dir.",
+                                       data_.Path().string()));
 }
 
 TEST_F(Mishaps, AServerRestartedAtAnyPointOfAStageLeadsBackToAWorkingGame) {

@@ -45,6 +45,15 @@ bool IsHangul(char32_t character) {
     return ScriptOf(character) == USCRIPT_HANGUL;
 }
 
+/// Whether the hyphens that end just before `end` begin a word, as in an option "--data-dir".
+bool FollowsWordInitialHyphens(std::u32string_view text, std::size_t end) {
+    std::size_t start = end;
+    while (start > 0 && text[start - 1] == U'-') {
+        --start;
+    }
+    return start < end && (start == 0 || u_isUWhiteSpace(static_cast<UChar32>(text[start - 1])));
+}
+
 } // namespace
 
 std::u32string Decode(std::string_view utf8) {
@@ -66,9 +75,13 @@ std::string Encode(std::u32string_view text) {
 std::vector<bool> FindLineBreaks(std::u32string_view text) {
     static const auto iterator = MakeIterator(icu::BreakIterator::createLineInstance);
     std::vector<bool> breaks = FindBoundaries(iterator.get(), text);
-    // Korean has spaces, and short texts read badly when a word is split.
     for (std::size_t i = 1; i < text.size(); ++i) {
+        // Korean has spaces, and short texts read badly when a word is split.
         if (breaks[i] && IsHangul(text[i]) && u_isalnum(static_cast<UChar32>(text[i - 1]))) {
+            breaks[i] = false;
+        }
+        // A hyphen that begins a word belongs to it, as newer rules than this library's say.
+        if (breaks[i] && u_isalnum(static_cast<UChar32>(text[i])) && FollowsWordInitialHyphens(text, i)) {
             breaks[i] = false;
         }
     }

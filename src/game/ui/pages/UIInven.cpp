@@ -15,6 +15,33 @@ TableItem::Row KindOf(const ItemData* item) {
     return item ? Tables::Instance().TableItem.Get(item->ID) : nullptr;
 }
 
+// What each answer changes in the player's record, which must happen whether or not the page is still open.
+
+void RecordSale(int uid, const Packet::ItemSell::Res& res) {
+    Client& client = *Client::Instance;
+    std::erase_if(client.GameData.Items, [uid](const ItemData& item) { return item.UID == uid; });
+    client.SetGold(res.Gold);
+    client.UpdateGameValue();
+}
+
+void RecordUpgrade(int uid, const Packet::ItemUpgrade::Res& res) {
+    Client& client = *Client::Instance;
+    if (ItemData* item = client.GetItem(uid)) {
+        ++item->Level;
+    }
+    client.SetGold(res.Gold);
+    client.UpdateGameValue();
+}
+
+/// The answer names up to two items, each with its new slot.
+void RecordEquip(const Packet::ItemEquip::Res& res) {
+    for (const auto& [uid, slot] : {std::pair(res.ItemA, res.SlotA), std::pair(res.ItemB, res.SlotB)}) {
+        if (ItemData* item = Client::Instance->GetItem(uid)) {
+            item->Slot = slot;
+        }
+    }
+}
+
 } // namespace
 
 void UIInven::Describe(TypeBuilder<UIInven>& type) {
@@ -42,15 +69,12 @@ void UIInven::OnItem(SceneObject* row) {
 
 void UIInven::OnItemSell() {
     Client::Instance->SendItemSell(
-        selectItemUID_, WaitForAnswer([page = Ref(this), uid = selectItemUID_](const auto& res) {
-            Client& client = *Client::Instance;
-            std::erase_if(client.GameData.Items, [uid](const ItemData& item) { return item.UID == uid; });
-            client.SetGold(res.Gold);
+        selectItemUID_, WaitForAnswer([page = Ref(this), uid = selectItemUID_](const Packet::ItemSell::Res& res) {
+            RecordSale(uid, res);
+            UISound::Play("Sell");
             if (page) {
                 page->RemoveRow(uid);
             }
-            client.UpdateGameValue();
-            UISound::Play("Sell");
         }));
 }
 
@@ -58,32 +82,23 @@ void UIInven::OnItemUpgrade() {
     if (selectItemUID_ == 0) {
         return;
     }
-    Client::Instance->SendItemUpgrade(selectItemUID_,
-                                      WaitForAnswer([page = Ref(this), uid = selectItemUID_](const auto& res) {
-                                          Client& client = *Client::Instance;
-                                          if (ItemData* item = client.GetItem(uid)) {
-                                              ++item->Level;
-                                          }
-                                          client.SetGold(res.Gold);
-                                          client.UpdateGameValue();
-                                          UISound::Play("Upgrade");
-                                          if (page) {
-                                              page->Redraw();
-                                          }
-                                      }));
+    Client::Instance->SendItemUpgrade(
+        selectItemUID_, WaitForAnswer([page = Ref(this), uid = selectItemUID_](const Packet::ItemUpgrade::Res& res) {
+            RecordUpgrade(uid, res);
+            UISound::Play("Upgrade");
+            if (page) {
+                page->Redraw();
+            }
+        }));
 }
 
 void UIInven::OnItemEquip() {
     if (selectItemUID_ == 0) {
         return;
     }
-    Client::Instance->SendItemEquip(selectItemUID_, WaitForAnswer([page = Ref(this)](const auto& res) {
-                                        for (const auto& [uid, slot] :
-                                             {std::pair(res.ItemA, res.SlotA), std::pair(res.ItemB, res.SlotB)}) {
-                                            if (ItemData* item = Client::Instance->GetItem(uid)) {
-                                                item->Slot = slot;
-                                            }
-                                        }
+    Client::Instance->SendItemEquip(selectItemUID_,
+                                    WaitForAnswer([page = Ref(this)](const Packet::ItemEquip::Res& res) {
+                                        RecordEquip(res);
                                         UISound::Play("Equip");
                                         if (page) {
                                             page->Redraw();

@@ -125,12 +125,7 @@ void UISkill::OnDisable() {
 void UISkill::SetSkillUse(Ref<UISkill> page, int id, SlotID slot) {
     Client::Instance->SendSkillUse(id, slot, WaitForAnswer([page](const auto& res) {
                                        UISound::Play("Use");
-                                       for (const auto& [moved, place] :
-                                            {std::pair(res.SkillA, res.SlotA), std::pair(res.SkillB, res.SlotB)}) {
-                                           if (SkillData* skill = Client::Instance->GetSkill(moved)) {
-                                               skill->Slot = place;
-                                           }
-                                       }
+                                       Client::Instance->MoveSkills(res);
                                        if (page) {
                                            page->UpdateUISkill();
                                            page->UpdateSkillListItems();

@@ -23,6 +23,10 @@ bool UISkillUsePopup::ThisPopup::IsShow() const {
 }
 
 void UISkillUsePopup::ThisPopup::Answer(bool chosen, int slot) const {
+    // The chooser lingers to the end of the frame, and must not take a second answer.
+    if (UI) {
+        UI->Popup = nullptr;
+    }
     if (CallbackFn) {
         CallbackFn(chosen, slot);
     }
@@ -37,14 +41,16 @@ void UISkillUsePopup::Show(int target, Callback callback) {
 }
 
 void UISkillUsePopup::OnSlot(SceneObject* row) {
-    if (const UIListItem* tag = UIListItem::Get(row); tag && Popup) {
-        Popup->Answer(true, tag->ID);
+    // A copy, since answering lets go of `Popup`.
+    const UIListItem* tag = UIListItem::Get(row);
+    if (const std::shared_ptr<ThisPopup> popup = Popup; popup && tag) {
+        popup->Answer(true, tag->ID);
     }
 }
 
 void UISkillUsePopup::OnClose() {
-    if (Popup) {
-        Popup->Hide();
+    if (const std::shared_ptr<ThisPopup> popup = Popup) {
+        popup->Hide();
     }
 }
 
