@@ -194,18 +194,23 @@ const Measurement BusiestView("frame", [](Report& report) {
     report.Note(there + "whole frames a second, median batch", 1.0 / whole.Median, "(the aim is 60)");
     report.Note(there + "whole frames a second, best batch", 1.0 / whole.Best, "");
 
-    // Other programs only ever add to a frame's time, so of several runs the steadiest is the game's own.
+    // Other programs only ever add to a frame's time, so of several runs the steadiest is the game's own. On a busy
+    // host the slow frames come in stretches of hundreds, as builds start and end, which a whole run can fall into.
+    constexpr int Runs = 5;
     std::vector<double> ratios;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < Runs; ++run) {
         std::vector<double> frames(600);
         std::ranges::generate(frames, [&game] { return Stopwatch([&game] { game.StepAndDraw(); }); });
         std::ranges::sort(frames);
         ratios.push_back(frames[frames.size() * 99 / 100] / frames[frames.size() / 2]);
     }
     std::ranges::sort(ratios);
-    report.AtMost(there + "the slowest 1 % of 600 frames / their median, steadiest of 3 runs", ratios.front(), 2.0);
-    report.Note(there + "the same, unsteadiest of the 3 runs", ratios.back(), "");
-    report.AtMost("resident megabytes", ResidentMegabytes(), 400);
+    report.AtMost(there + "the slowest 1 % of 600 frames / their median, steadiest of " + std::to_string(Runs) +
+                      " runs",
+                  ratios.front(), 2.0);
+    report.Note(there + "the same, unsteadiest of the runs", ratios.back(), "");
+    report.AtMost(there + "resident megabytes of this process, which ran the figures before it too",
+                  ResidentMegabytes(), 400);
 });
 
 } // namespace
