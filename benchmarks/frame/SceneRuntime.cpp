@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 namespace Valdrenne::Bench {
 namespace {
 
@@ -46,11 +48,11 @@ const Measurement Dispatch("frame", [](Report& report) {
         plains.push_back(std::make_unique<Plain>());
     }
     benchmark::DoNotOptimize(plains.data());
-    const double loop = SecondsPerCall([&] {
+    const auto plainLoop = [&] {
         for (const auto& plain : plains) {
             plain->Tick();
         }
-    });
+    };
 
     ManualClock clock;
     Runtime runtime;
@@ -65,8 +67,15 @@ const Measurement Dispatch("frame", [](Report& report) {
     for (int i = 0; i < ComponentCount; ++i) {
         CreateObject("Ticking")->AddComponent<Ticking>();
     }
+    // In turns, so that both sides meet the machine in the same states; each keeps its best.
+    double calls = std::numeric_limits<double>::infinity();
+    double loop = calls;
+    for (int turn = 0; turn < 3; ++turn) {
+        loop = std::min(loop, SecondsPerCall(plainLoop));
+        calls = std::min(calls, SecondsPerFrame(clock, runtime));
+    }
     report.AtMost("a frame calling 10,000 components that do nothing / a loop of 10,000 plain virtual calls",
-                  SecondsPerFrame(clock, runtime) / loop, 3.0);
+                  calls / loop, 3.0);
 });
 
 const Measurement Cloning("frame", [](Report& report) {
