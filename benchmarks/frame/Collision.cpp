@@ -142,13 +142,21 @@ private:
     dtQueryFilter filter_;
 };
 
-/// Times two ways to one answer, and counts the errands on which they do not agree.
-void Compare(Report& report, const std::string& name, const std::vector<Errand>& errands, auto ours, auto bare) {
+/// Times two ways to one answer, both over the same errands and each timed by its best batches, and counts the
+/// errands on which they do not agree. `what` says what is compared with what.
+void Compare(Report& report, const std::string& what, const std::vector<Errand>& errands, auto ours, auto bare) {
     const auto time = [&](auto answer) { return SecondsPerCall([&] { std::ranges::for_each(errands, answer); }); };
     const auto differ = [&](const Errand& errand) { return std::abs(ours(errand) - bare(errand)) > 0.1; };
-    report.AtMost(name + " / bare library", time(ours) / time(bare), 1.5);
-    report.AtMost(name + ", % of answers that differ", 100.0 * std::ranges::count_if(errands, differ) / errands.size(),
-                  2);
+    report.AtMost(what, time(ours) / time(bare), 1.5);
+    report.AtMost("  the same: % of the " + std::to_string(errands.size()) + " errands on which the two answers differ",
+                  100.0 * std::ranges::count_if(errands, differ) / errands.size(), 2);
+}
+
+/// Agreement means little unless most casts hit something.
+void CountHits(Report& report, const std::vector<Errand>& errands, auto reached) {
+    const auto hits = [&](const Errand& errand) { return reached(errand) < CastDistance; };
+    report.AtLeast("  the same: % of the errands on which it hits a box",
+                   100.0 * std::ranges::count_if(errands, hits) / errands.size(), 50);
 }
 
 float Reached(const std::optional<CastHit>& hit) {
@@ -159,18 +167,18 @@ const Measurement Casts("frame", [](Report& report) {
     Hall hall;
     BareWorld bare(*hall.Root);
     const std::vector<Errand> errands = hall.Errands(1);
-    Compare(
-        report, "ray", errands,
-        [](const Errand& e) {
-            return Reached(Physics::Raycast(e.From, e.Direction(), CastDistance, LayerMask::All()));
-        },
-        [&](const Errand& e) { return bare.Ray(e.From, e.Direction()); });
-    Compare(
-        report, "sphere cast", errands,
-        [](const Errand& e) {
-            return Reached(Physics::SphereCast(e.From, CastRadius, e.Direction(), CastDistance, LayerMask::All()));
-        },
-        [&](const Errand& e) { return bare.Sphere(e.From, e.Direction()); });
+    const auto ray = [](const Errand& e) {
+        return Reached(Physics::Raycast(e.From, e.Direction(), CastDistance, LayerMask::All()));
+    };
+    Compare(report, "ray cast in a hall of 512 boxes / the same in Bullet's own collision world", errands, ray,
+            [&](const Errand& e) { return bare.Ray(e.From, e.Direction()); });
+    CountHits(report, errands, ray);
+    const auto sphere = [](const Errand& e) {
+        return Reached(Physics::SphereCast(e.From, CastRadius, e.Direction(), CastDistance, LayerMask::All()));
+    };
+    Compare(report, "sphere cast in that hall / Bullet's convex sweep of a sphere in its own world", errands, sphere,
+            [&](const Errand& e) { return bare.Sphere(e.From, e.Direction()); });
+    CountHits(report, errands, sphere);
 });
 
 const Measurement Paths("frame", [](Report& report) {
@@ -179,8 +187,8 @@ const Measurement Paths("frame", [](Report& report) {
     hall.Root->AddComponent<NavMeshSurface>()->Mesh = std::make_shared<NavMesh>(file);
     BarePaths bare(NavMesh::Unpack(file));
     Compare(
-        report, "path", hall.Errands(0),
-        [](const Errand& e) { return std::ssize(Navigation::FindPath(e.From, e.To).Corners); },
+        report, "path's corners across the hall's baked navigation mesh / the same query in Detour alone",
+        hall.Errands(0), [](const Errand& e) { return std::ssize(Navigation::FindPath(e.From, e.To).Corners); },
         [&](const Errand& e) { return bare.Corners(e); });
 });
 
@@ -204,7 +212,8 @@ const Measurement Crowds("frame", [](Report& report) {
         for (int i = 0; i < 300; ++i) {
             frame();
         }
-        report.Note("character move in a crowd of " + std::to_string(count), SecondsPerCall(frame) / count * 1e6, "us");
+        report.Note("a character's move in a crowd of " + std::to_string(count) + " pressing to one point",
+                    SecondsPerCall(frame) / count * 1e6, "us");
     }
 });
 

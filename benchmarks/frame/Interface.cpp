@@ -6,6 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 
+#include <GLES3/gl3.h>
+
+#include <limits>
+
 namespace Valdrenne::Bench {
 namespace {
 
@@ -35,32 +39,40 @@ SceneObject* ShowPage(int itemCount) {
     return page;
 }
 
-/// Includes reading the picture back, which is what waits for the drawing to end.
+/// A frame drawn once and waited for until the picture is done. Reading the picture back, as this once did, would add
+/// the same copy of the whole window to both sides of the ratio and so hide what the items cost.
 double ScrollingFrameSeconds(Runtime& runtime, int itemCount) {
     ScrollView& view = *ShowPage(itemCount)->GetComponentInChildren<ScrollView>();
     int frame = 0;
     return SecondsPerCall([&] {
         view.SetOffset({0, static_cast<float>(++frame % 200)});
         runtime.RunFrame();
-        GetService<Renderer>().CaptureFrame();
+        GetService<Renderer>().DrawFrame();
+        glFinish();
     });
 }
 
 const Measurement Scrolling("frame", [](Report& report) {
-    const Window window({.Size = Screen::DefaultSize, .Offscreen = true});
+    Window window({.Size = Screen::DefaultSize, .Offscreen = true});
+    window.SetWatched(false); // Drawn by the measured call alone.
     Runtime runtime;
     Assets::MountFolder(Files::AssetsFolder());
-    const double few = ScrollingFrameSeconds(runtime, 20);
-    const double many = ScrollingFrameSeconds(runtime, 500);
-    report.Note("interface: a drawn frame scrolling 500 items", many * 1e3, "ms");
-    report.AtMost("interface: scrolling 500 items / 20 items", many / few, 2);
+    // In turns, so that both sides meet the machine in the same states, warm or busy; each keeps its best.
+    double few = std::numeric_limits<double>::infinity();
+    double many = few;
+    for (int turn = 0; turn < 2; ++turn) {
+        few = std::min(few, ScrollingFrameSeconds(runtime, 20));
+        many = std::min(many, ScrollingFrameSeconds(runtime, 500));
+    }
+    report.Note("interface toolkit alone: a frame drawn while scrolling a grid of 500 items", many * 1e3, "ms");
+    report.AtMost("interface toolkit alone: that frame with 500 items / the same with 20", many / few, 2);
 });
 
 const Measurement Resting("frame", [](Report& report) {
     Runtime runtime;
     ShowPage(500);
-    report.Note("interface: an undrawn frame with 500 items at rest", SecondsPerCall([&] { runtime.RunFrame(); }) * 1e6,
-                "us");
+    report.Note("interface toolkit alone: an undrawn frame with 500 items at rest",
+                SecondsPerCall([&] { runtime.RunFrame(); }) * 1e6, "us");
 });
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 namespace Valdrenne::Bench {
 namespace {
 
@@ -46,11 +48,11 @@ const Measurement Dispatch("frame", [](Report& report) {
         plains.push_back(std::make_unique<Plain>());
     }
     benchmark::DoNotOptimize(plains.data());
-    const double loop = SecondsPerCall([&] {
+    const auto plainLoop = [&] {
         for (const auto& plain : plains) {
             plain->Tick();
         }
-    });
+    };
 
     ManualClock clock;
     Runtime runtime;
@@ -59,12 +61,21 @@ const Measurement Dispatch("frame", [](Report& report) {
         CreateObject("Resting")->AddComponent<Resting>();
     }
     // "Nothing" leaves room for the noise of timing a frame of a few dozen nanoseconds.
-    report.AtMost("frame with 10,000 idle objects / empty frame", SecondsPerFrame(clock, runtime) / empty, 1.5);
+    report.AtMost("a frame with 10,000 objects that need no call / an empty frame",
+                  SecondsPerFrame(clock, runtime) / empty, 1.5);
 
     for (int i = 0; i < ComponentCount; ++i) {
         CreateObject("Ticking")->AddComponent<Ticking>();
     }
-    report.AtMost("frame of 10,000 empty calls / plain virtual calls", SecondsPerFrame(clock, runtime) / loop, 3.0);
+    // In turns, so that both sides meet the machine in the same states; each keeps its best.
+    double calls = std::numeric_limits<double>::infinity();
+    double loop = calls;
+    for (int turn = 0; turn < 3; ++turn) {
+        loop = std::min(loop, SecondsPerCall(plainLoop));
+        calls = std::min(calls, SecondsPerFrame(clock, runtime));
+    }
+    report.AtMost("a frame calling 10,000 components that do nothing / a loop of 10,000 plain virtual calls",
+                  calls / loop, 3.0);
 });
 
 const Measurement Cloning("frame", [](Report& report) {
@@ -87,7 +98,18 @@ const Measurement Cloning("frame", [](Report& report) {
         Destroy(Instantiate(original.Root()));
         runtime.RunFrame();
     });
-    report.AtMost("clone and destroy 200 objects / load them from JSON", clone / load, 0.5);
+    report.AtMost("cloning and destroying a template of 200 objects / loading it from its JSON text", clone / load,
+                  0.5);
+
+    // A clone that is whole: every part, with its field, and its reference turned to the part's own parent.
+    const SceneObject* copy = Instantiate(original.Root());
+    const auto whole = [copy](const Resting* part) {
+        const SceneObject* parent = part->Object()->Parent();
+        return part->Speed == 1.5f && (part->Object() == copy ? !part->Target : part->Target.Get() == parent);
+    };
+    report.AtLeast("  the same: parts of a clone that hold their fields and references",
+                   static_cast<double>(std::ranges::count_if(copy->GetComponentsInChildren<Resting>(), whole)),
+                   TemplateSize);
 });
 
 } // namespace

@@ -54,6 +54,9 @@ public:
 
     // --- Application (Client.cpp, Title.cpp)
 
+    /// Real seconds for which the title shows the logo before anything else.
+    static constexpr float LogoSeconds = 2;
+
     GameState State = GameState::Title;
     Ref<SceneObject> UI;                  ///< Panels are created under it.
     std::string DevLoginID;               ///< Who a developer build signs in as.
@@ -228,6 +231,11 @@ public:
     void SendLog(const std::string& text);
 
     // --- Lobby and stages (Flow.cpp, StageResult.cpp)
+
+    /// Real seconds on each side of a scene load, for the loading screen to come in and the music to fade.
+    static constexpr float SettleSeconds = 1;
+    /// All that a change to the lobby or to a stage's level waits on purpose, whatever the load itself takes.
+    static constexpr float SceneChangeWaitSeconds = 2 * SettleSeconds;
 
     TableStage::Row CurStageData; ///< Null before the first stage; kept after it ends.
     TableMap::Row CurMapData;

@@ -14,9 +14,6 @@
 namespace Valdrenne::Game {
 namespace {
 
-/// Real seconds on each side of a scene load, for the loading screen to come in and the music to fade.
-constexpr float SettleSeconds = 1;
-
 std::vector<int> ParseIDs(std::string_view text) {
     const std::string commaSeparated = Text::ReplaceAll(text, " ", ",");
     std::vector<int> ids;

@@ -13,8 +13,6 @@
 namespace Valdrenne::Game {
 namespace {
 
-constexpr float LogoSeconds = 2;
-
 void ShowStatus(std::string_view key) {
     UITitle::ShowText(GameUtil::GetString(key));
 }
