@@ -143,7 +143,7 @@ void SetScrollItemClear(ListView* list) {
 }
 
 void SetScrollItemOnEnd(ListView* list, std::function<void(bool)> action) {
-    if (list && list->RowTemplate) {
+    if (list && action) {
         list->OnEndLine.Subscribe(std::move(action));
     }
 }

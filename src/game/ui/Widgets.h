@@ -76,8 +76,7 @@ int GetButtonSelectValue(const UIButtonSelect* button);
 void SetDeactiveListItem(ListView* list);
 void SetScrollItemDeactive(ListView* list);
 void SetScrollItemClear(ListView* list);
-/// The action hears whether the last entry is in view. Like the three above, it does nothing to a list that lacks its
-/// row template.
+/// The action hears whether the last entry is in view. Nothing is added without a list or without an action.
 void SetScrollItemOnEnd(ListView* list, std::function<void(bool)> action);
 
 // --- Texts, images and colours (WidgetLooks.cpp)

@@ -118,24 +118,24 @@ TEST_F(WidgetTest, AnItemIconShowsALevelOrACountAndClears) {
     EXPECT_FALSE(icon->FindInTree("Icon")->GetComponent<RawImage>()->IsEnabled());
 }
 
-TEST_F(WidgetTest, AListsEndIsHeardOnlyByWhatWasAddedOnceItHadARowTemplate) {
+TEST_F(WidgetTest, AListsEndIsHeardByEveryActionGivenWithTheList) {
     SceneObject* object = Show(R"({"Components": {"AnchoredRect": {"Size": 300}, "ListView": {}}, "Children": [
         {"Name": "Row", "Components": {"AnchoredRect": {"Size": [0, 90]}, "UIInfiniteScrollItem": {}}}]})");
     auto* list = object->GetComponent<ListView>();
+    list->RowTemplate = object->FindInTree("Row")->GetComponent<UIInfiniteScrollItem>();
     std::vector<std::string> heard;
     const auto listener = [&heard](std::string name) {
         return [&heard, name](bool atEnd) { heard.push_back(name + (atEnd ? " at the end" : " off the end")); };
     };
-    GameUtil::SetScrollItemOnEnd(list, listener("early"));
-    list->RowTemplate = object->FindInTree("Row")->GetComponent<UIInfiniteScrollItem>();
-    GameUtil::SetScrollItemOnEnd(list, listener("late"));
+    GameUtil::SetScrollItemOnEnd(list, listener("list"));
     GameUtil::SetScrollItemOnEnd(nullptr, listener("none"));
+    GameUtil::SetScrollItemOnEnd(list, nullptr);
 
     list->Add(std::make_shared<UIInfiniteScrollData>());
     RunFrames();
     list->Clear();
     RunFrames();
-    EXPECT_THAT(heard, ElementsAre("late at the end", "late off the end"));
+    EXPECT_THAT(heard, ElementsAre("list at the end", "list off the end"));
 }
 
 } // namespace

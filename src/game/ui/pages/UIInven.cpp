@@ -21,7 +21,6 @@ void RecordSale(int uid, const Packet::ItemSell::Res& res) {
     Client& client = *Client::Instance;
     std::erase_if(client.GameData.Items, [uid](const ItemData& item) { return item.UID == uid; });
     client.SetGold(res.Gold);
-    client.UpdateGameValue();
 }
 
 void RecordUpgrade(int uid, const Packet::ItemUpgrade::Res& res) {
@@ -71,10 +70,12 @@ void UIInven::OnItemSell() {
     Client::Instance->SendItemSell(
         selectItemUID_, WaitForAnswer([page = Ref(this), uid = selectItemUID_](const Packet::ItemSell::Res& res) {
             RecordSale(uid, res);
-            UISound::Play("Sell");
+            // The row goes, and the selection moves on, before the new gold is announced.
             if (page) {
                 page->RemoveRow(uid);
             }
+            Client::Instance->UpdateGameValue();
+            UISound::Play("Sell");
         }));
 }
 
