@@ -13,7 +13,7 @@ bool ServerTCP::Start(int port, const IPAddress& address) {
                 Accept(socket);
             }
         });
-    });
+    }, GetDispatcher()->Io());
     return socketTCP_ != nullptr;
 }
 
