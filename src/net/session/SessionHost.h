@@ -26,7 +26,7 @@ public:
     void Init(const SessionOption& option) { option_ = option; }
 
     /// Runs the sessions' timers, then one pass of the dispatcher. A request takes four passes from its arrival to
-    /// its answer's departure.
+    /// its answer's departure. A TCP server reads its sockets first when nothing is queued.
     void Update() {
         const std::shared_ptr<Dispatcher> dispatcher = dispatcher_;
         // Sessions announce when they will have work, so idle ones cost nothing in between.
@@ -52,8 +52,9 @@ public:
     bool IsIdle() const { return dispatcher_->IsEmpty(); }
 
     /// Blocks until `Update` has work, whether queued or a session's timer, or at most `timeout`, and tells whether
-    /// work is queued. For the thread that runs the server, between two updates: it wakes as soon as an I/O thread
-    /// has queued a packet, instead of polling for one.
+    /// work is queued. For the thread that runs the server, between two updates: it wakes as soon as a packet has
+    /// been queued, instead of polling for one. A TCP server's thread reads its sockets itself in here. Writes the
+    /// acknowledgements that wait before it sleeps.
     bool Wait(std::chrono::nanoseconds timeout) {
         if constexpr (requires(SessionType& session) { session.FlushHeld(); }) {
             if (dispatcher_->IsEmpty()) {
