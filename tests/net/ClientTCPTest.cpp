@@ -150,9 +150,9 @@ TEST_F(ClientTCP, AnAcknowledgementGoesWithTheNextFrameOrTwoUpdatesLaterOrBefore
         return request.Header.PID;
     };
     const auto isAcknowledgementOf = [](int pid) {
-        return testing::Field(&Packet::Header, testing::AllOf(testing::Field(&PacketHeader::PID, pid),
-                                                              testing::Field(&PacketHeader::Type,
-                                                                             PacketType::Acknowledge)));
+        return testing::Field(&Packet::Header,
+                              testing::AllOf(testing::Field(&PacketHeader::PID, pid),
+                                             testing::Field(&PacketHeader::Type, PacketType::Acknowledge)));
     };
     const auto isRequest = testing::Field(&Packet::Header, testing::Field(&PacketHeader::Type, PacketType::Request));
 

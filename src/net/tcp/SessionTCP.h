@@ -61,7 +61,7 @@ private:
     void FinishConnect(int attempt, bool connected);
 
     std::shared_ptr<TcpSocket> socket_;
-    Bytes held_;         ///< The frames of the acknowledgements that wait, one after the other.
+    Bytes held_;          ///< The frames of the acknowledgements that wait, one after the other.
     int heldUpdates_ = 0; ///< Updates ended since the first of them.
     std::size_t recvBufferSize_ = 0;
     bool stopSendRecv_ = false;
