@@ -59,7 +59,7 @@ public:
         if constexpr (requires(SessionType& session) { session.FlushHeld(); }) {
             if (dispatcher_->IsEmpty()) {
                 // Nothing will take them along while this thread sleeps.
-                for (const auto& held : std::exchange(holding_, {})) {
+                for (const auto& held : holding_) {
                     if (const auto session = held.lock()) {
                         session->FlushHeld();
                     }

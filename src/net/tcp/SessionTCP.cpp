@@ -97,7 +97,9 @@ void SessionTCP::SendPacket(Packet& packet) {
     }
     if (held_.empty()) {
         heldUpdates_ = -1; // The update that is running when it starts to wait does not count.
-        OnHold();
+        if (!std::exchange(isAged_, true)) {
+            OnHold();
+        }
     }
     held_.insert(held_.end(), frame.begin(), frame.end());
     if (!mayWait) {
@@ -119,7 +121,8 @@ bool SessionTCP::AgeHeld() {
     if (!held_.empty() && ++heldUpdates_ >= HeldUpdates) {
         FlushHeld();
     }
-    return !held_.empty();
+    isAged_ = !held_.empty();
+    return isAged_;
 }
 
 } // namespace Valdrenne::Net

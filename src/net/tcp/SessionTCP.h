@@ -31,7 +31,7 @@ public:
     /// Writes the acknowledgements that wait, if any. For an owner about to sleep.
     void FlushHeld();
     /// Counts an update of the owner that has ended, writing the acknowledgements that have waited long enough.
-    /// Tells whether some still wait.
+    /// Tells whether some still wait; the owner that gets false hears of the next one through `OnHold`.
     bool AgeHeld();
 
 protected:
@@ -44,7 +44,7 @@ protected:
 
     void SendPacket(Packet& packet) override;
 
-    /// Called when an acknowledgement starts to wait, so that the owner ages it.
+    /// Called when an acknowledgement starts to wait and the owner is not aging others already.
     virtual void OnHold() {}
 
     /// Adopts a connected socket.
@@ -63,6 +63,7 @@ private:
     std::shared_ptr<TcpSocket> socket_;
     Bytes held_;          ///< The frames of the acknowledgements that wait, one after the other.
     int heldUpdates_ = 0; ///< Updates ended since the first of them.
+    bool isAged_ = false; ///< Between an `OnHold` and the `AgeHeld` that returns false.
     std::size_t recvBufferSize_ = 0;
     bool stopSendRecv_ = false;
     int lastAttempt_ = 0;
