@@ -72,7 +72,7 @@ void Dispatcher::Update() {
     if (isEmpty_) {
         return;
     }
-    const std::vector<Action> invokes = TakeCalls();
+    std::vector<Action> invokes = TakeCalls();
     for (const Action& action : invokes) {
         if (isStopped_) {
             return;
@@ -85,6 +85,12 @@ void Dispatcher::Update() {
             Util::Logger::Error("A queued action threw something of an unknown type");
         }
     }
+    // The batch's room serves the next one, so that a steady stream of work allocates no queue.
+    invokes.clear();
+    const std::lock_guard lock(mutex_);
+    if (spare_.capacity() < invokes.capacity()) {
+        spare_ = std::move(invokes);
+    }
 }
 
 void Dispatcher::Stop() {
@@ -95,7 +101,7 @@ void Dispatcher::Stop() {
 std::vector<Dispatcher::Action> Dispatcher::TakeCalls() {
     const std::lock_guard lock(mutex_);
     isEmpty_ = true;
-    return std::exchange(calls_, {});
+    return std::exchange(calls_, std::exchange(spare_, {}));
 }
 
 } // namespace Valdrenne::Net

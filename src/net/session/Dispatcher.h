@@ -50,6 +50,7 @@ private:
     std::mutex mutex_;
     std::condition_variable queued_; ///< Waits on `mutex_`, which it holds only to look at `calls_`.
     std::vector<Action> calls_;
+    std::vector<Action> spare_;        ///< Empty, with the room of an earlier batch.
     std::atomic<bool> isEmpty_ = true; ///< Lets an idle update skip the lock.
     std::atomic<bool> isStopped_ = false;
     std::shared_ptr<IoLoop> io_;
