@@ -4,8 +4,10 @@
 //
 // - bare TCP: both ends block in `recv`. Two wake-ups a round trip; the floor.
 // - ENet: both ends block in `enet_host_service`, which sleeps in `poll`.
-// - the session library: the client and the server block in their `Wait`, which an I/O thread ends when it has read
-//   and queued a packet for them. The I/O thread sleeps in `epoll_wait`.
+// - the session library: the client and the server block in their `Wait`. The client's ends when the I/O thread, which
+//   sleeps in `epoll_wait`, has read and queued a packet for it; the server's thread sleeps in `epoll_wait` on its own
+//   sockets and reads them itself. Three wake-ups a round trip. The client's acknowledgement of each answer goes with
+//   its next request, as it would for any client that asks again at once.
 //
 // Each arrangement checks that the bytes that come back are those that were sent.
 

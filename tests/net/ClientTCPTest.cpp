@@ -140,6 +140,46 @@ TEST_F(ClientTCP, IsBusyUntilTheCallbackHasRunOnePassAfterTheResponse) {
     EXPECT_FALSE(client.IsBusy());
 }
 
+TEST_F(ClientTCP, AnAcknowledgementGoesWithTheNextFrameOrTwoUpdatesLaterOrBeforeAWait) {
+    RawPeer server = Handshake();
+    const auto answer = [&](std::string_view text) {
+        const Packet request = server.Next();
+        EXPECT_EQ(AsText(request.Data), text);
+        server.Send(PacketOf(request.Header.PID, PacketType::Response, PacketCode::Request, 0, text));
+        EXPECT_TRUE(Until([&] { return client.ReqPackets().empty(); }));
+        return request.Header.PID;
+    };
+    const auto isAcknowledgementOf = [](int pid) {
+        return testing::Field(&Packet::Header,
+                              testing::AllOf(testing::Field(&PacketHeader::PID, pid),
+                                             testing::Field(&PacketHeader::Type, PacketType::Acknowledge)));
+    };
+    const auto isRequest = testing::Field(&Packet::Header, testing::Field(&PacketHeader::Type, PacketType::Request));
+
+    Request("first");
+    const int first = answer("first");
+    client.Update();
+    EXPECT_THAT(events, ElementsAre("answer 0 first"));
+    EXPECT_THAT(server.Arrived(), IsEmpty());
+    Request("second");
+    EXPECT_THAT(server.Arrived(), ElementsAre(isAcknowledgementOf(first), isRequest));
+
+    server.Send(PacketOf(first + 1, PacketType::Response, PacketCode::Request, 0, "second"));
+    ASSERT_TRUE(Until([&] { return client.ReqPackets().empty(); }));
+    client.Update();
+    EXPECT_THAT(server.Arrived(), IsEmpty());
+    client.Update();
+    EXPECT_THAT(server.Arrived(), ElementsAre(isAcknowledgementOf(first + 1)));
+
+    Request("third");
+    const int third = answer("third");
+    EXPECT_THAT(server.Arrived(), IsEmpty());
+    client.Update();
+    client.Wait(std::chrono::seconds(0));
+    EXPECT_THAT(server.Arrived(), ElementsAre(isAcknowledgementOf(third)));
+    EXPECT_THAT(events, ElementsAre("answer 0 first", "answer 0 second", "answer 0 third"));
+}
+
 TEST_F(ClientTCP, WaitEndsWhenAPacketIsQueuedOrATimerIsDue) {
     RawPeer server = Handshake();
     Request("ask");

@@ -179,8 +179,41 @@ TEST_F(ServerOverTCP, ResendsOnTimeAndClosesAFloodingSessionWithoutWaitingForATi
     EXPECT_TRUE(client.AwaitEnd());
 }
 
+TEST_F(ServerOverTCP, AnAcknowledgementGoesWithTheNextFrameOrTwoUpdatesLaterOrBeforeAWait) {
+    RawPeer client = Open();
+    const std::shared_ptr<SessionServerTCP> session = server.GetSession(Ask(client, 1, PacketCode::Connect));
+    std::vector<std::string> notified;
+    session->OnNotify.Subscribe([&](int, const Payload& data) { notified.emplace_back(AsText(data)); });
+    const auto tell = [&](int pid) {
+        client.Send(PacketOf(pid, PacketType::Notify, PacketCode::Notify, 0, std::to_string(pid)));
+        EXPECT_TRUE(Until([&] { return std::ssize(notified) == pid - 1; }));
+    };
+    const auto isAcknowledgementOf = [](int pid) {
+        return testing::Field(&Packet::Header,
+                              testing::AllOf(testing::Field(&PacketHeader::PID, pid),
+                                             testing::Field(&PacketHeader::Type, PacketType::Acknowledge),
+                                             testing::Field(&PacketHeader::Value, 2)));
+    };
+
+    tell(2);
+    EXPECT_THAT(client.Arrived(), IsEmpty());
+    server.Update();
+    EXPECT_THAT(client.Arrived(), ElementsAre(isAcknowledgementOf(2)));
+
+    tell(3);
+    EXPECT_TRUE(server.IsIdle());
+    server.Wait(std::chrono::seconds(0));
+    EXPECT_THAT(client.Arrived(), ElementsAre(isAcknowledgementOf(3)));
+
+    tell(4);
+    session->Notify(1, MakePayload("back"));
+    const auto isNotify = testing::Field(&Packet::Header, testing::Field(&PacketHeader::Type, PacketType::Notify));
+    EXPECT_THAT(client.Arrived(), ElementsAre(isAcknowledgementOf(4), isNotify));
+    EXPECT_THAT(notified, ElementsAre("2", "3", "4"));
+}
+
 TEST_F(ServerOverTCP, WaitEndsWhenAConnectionOrAPacketComesInOrAnotherThreadWakesIt) {
-    // The clock stands still, so that only the I/O thread or `Wake` can end these waits.
+    // The clock stands still, so that only the server's sockets or `Wake` can end these waits.
     const auto start = std::chrono::steady_clock::now();
     RawPeer client = Open();
     EXPECT_TRUE(server.Wait(std::chrono::minutes(10)));

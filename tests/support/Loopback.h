@@ -174,15 +174,28 @@ public:
         }
     }
 
+    /// The packets that have arrived so far, taken without updating the other end. Over loopback a write has
+    /// arrived once it has returned.
+    std::vector<Net::Packet> Arrived() {
+        Read();
+        std::vector<Net::Packet> arrived(packets_.begin(), packets_.end());
+        packets_.clear();
+        return arrived;
+    }
+
 private:
+    void Read() {
+        const std::optional<Net::Bytes> bytes = socket_.Receive();
+        ended_ = !bytes;
+        if (bytes) {
+            reader_.Read(*bytes, [this](Net::Packet packet) { packets_.push_back(std::move(packet)); });
+        }
+    }
+
     bool Await(const std::function<bool()>& done) {
         const auto step = [this] {
             pump_();
-            const std::optional<Net::Bytes> bytes = socket_.Receive();
-            ended_ = !bytes;
-            if (bytes) {
-                reader_.Read(*bytes, [this](Net::Packet packet) { packets_.push_back(std::move(packet)); });
-            }
+            Read();
         };
         return PumpUntil(step, done);
     }

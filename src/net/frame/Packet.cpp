@@ -54,18 +54,19 @@ std::optional<Packet> Packet::DeserializePacket(ByteView frame) {
     const ByteView rest = frame.subspan(std::min(frame.size(), HeaderSize));
     const ByteView scrambled = rest.first(std::min(rest.size(), size));
     const std::int64_t key = InUtil::GetEncKey(packet->Header.EncryptKey);
-    Bytes data(size);
+    // Decoded straight into the payload's own block, which holds its count too: one allocation.
+    const auto data = std::make_shared<Bytes>(size);
     std::int16_t sum = 0;
     if (scrambled.size() == size) {
-        sum = InUtil::Unscramble(scrambled, key, data);
+        sum = InUtil::Unscramble(scrambled, key, *data);
     } else {
-        std::ranges::copy(scrambled, data.begin());
-        sum = InUtil::Unscramble(data, key, data);
+        std::ranges::copy(scrambled, data->begin());
+        sum = InUtil::Unscramble(*data, key, *data);
     }
     if (sum != packet->Header.CheckSumData) {
         return std::nullopt;
     }
-    packet->Data = MakePayload(std::move(data));
+    packet->Data = data;
     return packet;
 }
 

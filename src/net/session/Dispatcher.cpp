@@ -7,6 +7,23 @@
 #include <utility>
 
 namespace Valdrenne::Net {
+namespace {
+
+/// The dispatcher whose loop this thread is running, whose completions need not interrupt it.
+thread_local const Dispatcher* RunningIo = nullptr;
+
+class RunningIoOf {
+public:
+    explicit RunningIoOf(const Dispatcher& dispatcher) : outer_(std::exchange(RunningIo, &dispatcher)) {}
+    ~RunningIoOf() { RunningIo = outer_; }
+    RunningIoOf(const RunningIoOf&) = delete;
+    RunningIoOf& operator=(const RunningIoOf&) = delete;
+
+private:
+    const Dispatcher* outer_;
+};
+
+} // namespace
 
 void Dispatcher::Invoke(Action action) {
     {
@@ -18,12 +35,26 @@ void Dispatcher::Invoke(Action action) {
     }
     // Only now: an owner that reacts at once would otherwise run into the lock and be put to sleep.
     isEmpty_ = false;
-    queued_.notify_all(); // Next to nothing while nobody waits.
+    if (!io_) {
+        queued_.notify_all(); // Next to nothing while nobody waits.
+    } else if (isInIo_ && RunningIo != this) {
+        io_->Interrupt(); // Both flags are sequentially consistent, so either this or the owner sees the other's.
+    }
 }
 
 bool Dispatcher::Wait(std::chrono::nanoseconds timeout) {
-    std::unique_lock lock(mutex_);
-    return queued_.wait_for(lock, timeout, [this] { return !calls_.empty(); });
+    if (!io_) {
+        std::unique_lock lock(mutex_);
+        return queued_.wait_for(lock, timeout, [this] { return !calls_.empty(); });
+    }
+    const RunningIoOf running(*this);
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    isInIo_ = true;
+    for (auto now = std::chrono::steady_clock::now(); isEmpty_ && now < end; now = std::chrono::steady_clock::now()) {
+        io_->RunOne(end - now);
+    }
+    isInIo_ = false;
+    return !isEmpty_;
 }
 
 bool Dispatcher::Wait(std::int64_t due, std::chrono::nanoseconds timeout) {
@@ -34,10 +65,14 @@ bool Dispatcher::Wait(std::int64_t due, std::chrono::nanoseconds timeout) {
 }
 
 void Dispatcher::Update() {
+    if (isEmpty_ && io_ && !isStopped_) {
+        const RunningIoOf running(*this);
+        io_->Poll();
+    }
     if (isEmpty_) {
         return;
     }
-    const std::vector<Action> invokes = TakeCalls();
+    std::vector<Action> invokes = TakeCalls();
     for (const Action& action : invokes) {
         if (isStopped_) {
             return;
@@ -50,6 +85,12 @@ void Dispatcher::Update() {
             Util::Logger::Error("A queued action threw something of an unknown type");
         }
     }
+    // The batch's room serves the next one, so that a steady stream of work allocates no queue.
+    invokes.clear();
+    const std::lock_guard lock(mutex_);
+    if (spare_.capacity() < invokes.capacity()) {
+        spare_ = std::move(invokes);
+    }
 }
 
 void Dispatcher::Stop() {
@@ -60,7 +101,7 @@ void Dispatcher::Stop() {
 std::vector<Dispatcher::Action> Dispatcher::TakeCalls() {
     const std::lock_guard lock(mutex_);
     isEmpty_ = true;
-    return std::exchange(calls_, {});
+    return std::exchange(calls_, std::exchange(spare_, {}));
 }
 
 } // namespace Valdrenne::Net

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/socket/IoLoop.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +16,11 @@ class Dispatcher {
 public:
     using Action = std::function<void()>;
 
+    Dispatcher() = default;
+    /// For an owner whose sockets complete on `io`: `Update` runs what is ready there when nothing is queued, and
+    /// `Wait` sleeps in it.
+    explicit Dispatcher(std::shared_ptr<IoLoop> io) : io_(std::move(io)) {}
+
     /// Queues an action. Any thread may call this.
     void Invoke(Action action);
 
@@ -22,7 +29,8 @@ public:
     void Update();
 
     /// Blocks until an action is queued or `timeout` has passed, and tells whether one is. For an owner that has
-    /// nothing else to do; it wakes as soon as an I/O thread queues work, instead of polling for it.
+    /// nothing else to do; it wakes as soon as an I/O thread, or a completion of its own loop, queues work, instead of
+    /// polling for it.
     bool Wait(std::chrono::nanoseconds timeout);
     /// The same, returning by `due` too: the tick of the monotonic clock at which the owner's timers have work.
     bool Wait(std::int64_t due, std::chrono::nanoseconds timeout);
@@ -31,6 +39,10 @@ public:
     void Stop();
 
     bool IsEmpty() const { return isEmpty_; }
+    bool IsStopped() const { return isStopped_; }
+
+    /// Null for an owner whose sockets complete on the I/O thread.
+    const std::shared_ptr<IoLoop>& Io() const { return io_; }
 
 private:
     std::vector<Action> TakeCalls();
@@ -38,8 +50,11 @@ private:
     std::mutex mutex_;
     std::condition_variable queued_; ///< Waits on `mutex_`, which it holds only to look at `calls_`.
     std::vector<Action> calls_;
+    std::vector<Action> spare_;        ///< Empty, with the room of an earlier batch.
     std::atomic<bool> isEmpty_ = true; ///< Lets an idle update skip the lock.
     std::atomic<bool> isStopped_ = false;
+    std::shared_ptr<IoLoop> io_;
+    std::atomic<bool> isInIo_ = false; ///< The owner sleeps in `io_`, so that a queued action must end its wait.
 };
 
 } // namespace Valdrenne::Net

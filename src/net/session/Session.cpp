@@ -96,8 +96,9 @@ void Session::SendUserRequest(bool resend, int value, Payload data, ResponseCall
     if (!data || !callback) {
         return;
     }
-    auto defer = [this, callback = std::move(callback)](int answerValue, const Payload& answer) {
-        Post([callback, answerValue, answer] { callback(answerValue, answer); });
+    // A kept request's callback is called once, so the caller's callback moves on instead of being copied.
+    auto defer = [this, callback = std::move(callback)](int answerValue, const Payload& answer) mutable {
+        Post([callback = std::move(callback), answerValue, answer] { callback(answerValue, answer); });
     };
     SendPacketRequest(PacketCode::Request, resend, value, std::move(data), std::move(defer));
 }
@@ -230,14 +231,6 @@ Session::Reply Session::MakeReply(const PacketHeader& request) {
             }
         });
     };
-}
-
-void Session::Post(Dispatcher::Action action) {
-    dispatcher_->Invoke([alive = WatchLifetime(), action = std::move(action)] {
-        if (alive) {
-            action();
-        }
-    });
 }
 
 void Session::PostToHeir(std::function<void(Session&)> work) {

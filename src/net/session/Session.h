@@ -79,7 +79,15 @@ protected:
     Lifetime::Watch WatchLifetime() const { return Lifetime::Watch(lifetime_); }
 
     /// Queues an action, which is dropped if the session is destroyed first.
-    void Post(Dispatcher::Action action);
+    template <class Work>
+    void Post(Work work) {
+        // Wrapped once, not twice: the queue's own function holds the work itself.
+        dispatcher_->Invoke([alive = WatchLifetime(), work = std::move(work)]() mutable {
+            if (alive) {
+                work();
+            }
+        });
+    }
     /// Queues work for this session or, if it has been taken over by then, for the one that carries on.
     void PostToHeir(std::function<void(Session&)> work);
     /// A function for any thread that queues a packet for `OnRecvPacket`. A closed session ignores what arrives.

@@ -26,7 +26,7 @@ public:
     void Init(const SessionOption& option) { option_ = option; }
 
     /// Runs the sessions' timers, then one pass of the dispatcher. A request takes four passes from its arrival to
-    /// its answer's departure.
+    /// its answer's departure. A TCP server reads its sockets first when nothing is queued.
     void Update() {
         const std::shared_ptr<Dispatcher> dispatcher = dispatcher_;
         // Sessions announce when they will have work, so idle ones cost nothing in between.
@@ -37,15 +37,37 @@ public:
             }
         }
         dispatcher->Update();
+        if (dispatcher->IsStopped()) {
+            return; // A callback has destroyed the server.
+        }
+        if constexpr (requires(SessionType& session) { session.AgeHeld(); }) {
+            std::erase_if(holding_, [](const auto& held) {
+                const auto session = held.lock();
+                return !session || !session->AgeHeld();
+            });
+        }
     }
 
     /// True while an `Update` would find no queued work, so that a server's loop may rest.
     bool IsIdle() const { return dispatcher_->IsEmpty(); }
 
     /// Blocks until `Update` has work, whether queued or a session's timer, or at most `timeout`, and tells whether
-    /// work is queued. For the thread that runs the server, between two updates: it wakes as soon as an I/O thread
-    /// has queued a packet, instead of polling for one.
-    bool Wait(std::chrono::nanoseconds timeout) { return dispatcher_->Wait(nextWorkTime_, timeout); }
+    /// work is queued. For the thread that runs the server, between two updates: it wakes as soon as a packet has
+    /// been queued, instead of polling for one. A TCP server's thread reads its sockets itself in here. Writes the
+    /// acknowledgements that wait before it sleeps.
+    bool Wait(std::chrono::nanoseconds timeout) {
+        if constexpr (requires(SessionType& session) { session.FlushHeld(); }) {
+            if (dispatcher_->IsEmpty()) {
+                // Nothing will take them along while this thread sleeps.
+                for (const auto& held : holding_) {
+                    if (const auto session = held.lock()) {
+                        session->FlushHeld();
+                    }
+                }
+            }
+        }
+        return dispatcher_->Wait(nextWorkTime_, timeout);
+    }
 
     /// Ends a `Wait` on another thread at once. Any thread may call this.
     void Wake() {
@@ -67,10 +89,15 @@ public:
     }
 
 protected:
-    explicit SessionHost(const SessionOption& option) : option_(option) {}
+    /// With `io`, the sockets that the server makes there complete on the thread that updates it.
+    explicit SessionHost(const SessionOption& option, std::shared_ptr<IoLoop> io = nullptr)
+        : option_(option), dispatcher_(std::make_shared<Dispatcher>(std::move(io))) {}
 
     ~SessionHost() {
         dispatcher_->Stop();
+        if (const auto& io = dispatcher_->Io()) {
+            io->Abandon();
+        }
         // A removed session may outlive the server, and must then no longer reach it.
         for (const auto& held : removed_) {
             if (const auto session = held.lock()) {
@@ -97,6 +124,9 @@ private:
 
     void ScheduleUpdate(std::int64_t time) { nextWorkTime_ = std::min(nextWorkTime_, time); }
 
+    /// Ages the acknowledgements that a session holds back at the end of each update.
+    void Hold(SessionType& session) { holding_.push_back(session.weak_from_this()); }
+
     /// Queues the end of a session that has just closed: it leaves the list, then says so.
     void Retire(std::shared_ptr<SessionType> session) {
         dispatcher_->Invoke([this, session = std::move(session)] {
@@ -106,9 +136,10 @@ private:
     }
 
     SessionOption option_;
-    std::shared_ptr<Dispatcher> dispatcher_ = std::make_shared<Dispatcher>();
+    std::shared_ptr<Dispatcher> dispatcher_;
     std::vector<std::shared_ptr<SessionType>> sessions_;
     std::vector<std::weak_ptr<SessionType>> removed_; ///< Off the list, but open when they left it.
+    std::vector<std::weak_ptr<SessionType>> holding_; ///< Those that hold acknowledgements back.
     std::int64_t nextWorkTime_ = Never;
 };
 

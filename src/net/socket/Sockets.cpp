@@ -3,6 +3,7 @@
 // An asio socket is not thread-safe, so each class takes its mutex around every call on it. That lets the owner's
 // thread write straight to the kernel instead of waking the I/O thread for each frame.
 
+#include "net/socket/IoLoop.h"
 #include "net/socket/TcpSocket.h"
 #include "net/socket/UdpSocket.h"
 
@@ -63,6 +64,9 @@ private:
     std::jthread thread_;
 };
 
+/// The context on which a socket of this loop, or of none, completes.
+asio::io_context& ContextOf(const std::shared_ptr<IoLoop>& loop);
+
 void LogFailure(std::string_view action, const EndPoint& endPoint, const std::error_code& error) {
     Util::Logger::Error(
         Format("Cannot {0} {1}:{2}: {3}", action, endPoint.Address.ToString(), endPoint.Port, error.message()));
@@ -99,7 +103,8 @@ class Stream final : public TcpSocket, public std::enable_shared_from_this<Strea
 public:
     Stream() : socket_(IoThread::Context()) {}
 
-    explicit Stream(tcp::socket accepted) : socket_(std::move(accepted)), connected_(true) {
+    Stream(tcp::socket accepted, std::shared_ptr<IoLoop> loop)
+        : loop_(std::move(loop)), socket_(std::move(accepted)), connected_(true) {
         std::error_code ignored;
         socket_.non_blocking(true, ignored);
     }
@@ -149,8 +154,13 @@ public:
     }
 
     void Close() override {
-        const std::lock_guard lock(mutex_);
-        CloseLocked();
+        {
+            const std::lock_guard lock(mutex_);
+            CloseLocked();
+        }
+        if (loop_ && loop_->IsAbandoned()) {
+            loop_->Poll(); // Ends the operations that closing has cancelled, which hold this socket.
+        }
     }
 
 private:
@@ -221,6 +231,7 @@ private:
         }
     }
 
+    std::shared_ptr<IoLoop> loop_; ///< Null on the I/O thread. Declared first, as the socket lives in it.
     std::mutex mutex_;
     tcp::socket socket_;
     std::atomic<bool> connected_ = false;
@@ -236,8 +247,9 @@ private:
 
 class Acceptor final : public TcpListener, public std::enable_shared_from_this<Acceptor> {
 public:
-    Acceptor(const EndPoint& endPoint, AcceptHandler onAccept)
-        : acceptor_(IoThread::Context(), tcp::v4()), retry_(IoThread::Context()), onAccept_(std::move(onAccept)) {
+    Acceptor(const EndPoint& endPoint, AcceptHandler onAccept, std::shared_ptr<IoLoop> loop)
+        : loop_(std::move(loop)), acceptor_(ContextOf(loop_), tcp::v4()), retry_(ContextOf(loop_)),
+          onAccept_(std::move(onAccept)) {
         // Without this, a restarted server could not have its port while old connections linger.
         acceptor_.set_option(tcp::acceptor::reuse_address(true));
         acceptor_.bind(ToNative<tcp>(endPoint));
@@ -255,25 +267,33 @@ public:
     }
 
     void Close() {
-        const std::lock_guard lock(mutex_);
-        std::error_code error;
-        if (acceptor_.close(error)) {
-            LogFailure("close", local_, error);
+        {
+            const std::lock_guard lock(mutex_);
+            std::error_code error;
+            retry_.cancel();
+            if (acceptor_.close(error)) {
+                LogFailure("close", local_, error);
+            }
+        }
+        if (loop_ && loop_->IsAbandoned()) {
+            loop_->Poll();
         }
     }
 
 private:
     void OnAccept(const std::error_code& error, tcp::socket socket) {
         if (!error) {
-            onAccept_(CloseWhenDropped(std::make_shared<Stream>(std::move(socket))));
+            onAccept_(CloseWhenDropped(std::make_shared<Stream>(std::move(socket), loop_)));
             AcceptNext();
         } else if (error != asio::error::operation_aborted) {
             LogFailure("accept at", local_, error);
+            const std::lock_guard lock(mutex_);
             retry_.expires_after(AcceptRetryDelay);
             retry_.async_wait([self = shared_from_this()](std::error_code) { self->AcceptNext(); });
         }
     }
 
+    std::shared_ptr<IoLoop> loop_;
     std::mutex mutex_;
     tcp::acceptor acceptor_;
     asio::steady_timer retry_;
@@ -354,9 +374,44 @@ std::shared_ptr<TcpSocket> TcpSocket::Connect(const EndPoint& endPoint, std::fun
     return CloseWhenDropped(stream);
 }
 
-std::shared_ptr<TcpListener> TcpListener::Listen(const EndPoint& endPoint, AcceptHandler onAccept) {
+struct IoLoop::Context {
+    asio::io_context Native;
+    asio::executor_work_guard<asio::io_context::executor_type> KeepRunning = asio::make_work_guard(Native);
+};
+
+IoLoop::IoLoop() : context_(std::make_unique<Context>()) {}
+
+IoLoop::~IoLoop() = default;
+
+void IoLoop::Poll() {
+    context_->Native.poll();
+}
+
+void IoLoop::RunOne(std::chrono::nanoseconds timeout) {
+    context_->Native.run_one_for(timeout);
+}
+
+void IoLoop::Interrupt() {
+    asio::post(context_->Native, [] {});
+}
+
+void IoLoop::Abandon() {
+    isAbandoned_ = true;
+    Poll();
+}
+
+namespace {
+
+asio::io_context& ContextOf(const std::shared_ptr<IoLoop>& loop) {
+    return loop ? loop->Native().Native : IoThread::Context();
+}
+
+} // namespace
+
+std::shared_ptr<TcpListener> TcpListener::Listen(const EndPoint& endPoint, AcceptHandler onAccept,
+                                                 std::shared_ptr<IoLoop> loop) {
     try {
-        const auto acceptor = std::make_shared<Acceptor>(endPoint, std::move(onAccept));
+        const auto acceptor = std::make_shared<Acceptor>(endPoint, std::move(onAccept), std::move(loop));
         acceptor->AcceptNext();
         return CloseWhenDropped(acceptor);
     } catch (const std::system_error& failure) {

@@ -8,7 +8,10 @@
 
 namespace Valdrenne::Net {
 
-/// One IPv4 stream connection that carries frames. Usable from any thread; handlers run on the I/O thread.
+class IoLoop;
+
+/// One IPv4 stream connection that carries frames. Usable from any thread; handlers run on the I/O thread, or on the
+/// thread that runs the listener's `IoLoop`.
 /// An error or the peer's goodbye closes it quietly, and so does dropping the last reference.
 class TcpSocket {
 public:
@@ -35,8 +38,10 @@ class TcpListener {
 public:
     using AcceptHandler = std::function<void(std::shared_ptr<TcpSocket>)>;
 
-    /// Null, with a line in the log, if the port cannot be had. `onAccept` runs on the I/O thread.
-    static std::shared_ptr<TcpListener> Listen(const EndPoint& endPoint, AcceptHandler onAccept);
+    /// Null, with a line in the log, if the port cannot be had. `onAccept` and the operations of the sockets that it
+    /// gets complete on `loop`, or on the I/O thread without one.
+    static std::shared_ptr<TcpListener> Listen(const EndPoint& endPoint, AcceptHandler onAccept,
+                                               std::shared_ptr<IoLoop> loop = nullptr);
 
     virtual ~TcpListener() = default;
 

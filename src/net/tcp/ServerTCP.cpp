@@ -7,13 +7,15 @@ namespace Valdrenne::Net {
 bool ServerTCP::Start(int port, const IPAddress& address) {
     socketTCP_.reset();
     // The dispatcher stops with the server, so no queued action meets a dangling `this`.
-    socketTCP_ = TcpListener::Listen({address, port}, [this, dispatcher = GetDispatcher()](auto socket) {
+    const auto onAccept = [this, dispatcher = GetDispatcher()](auto socket) {
         dispatcher->Invoke([this, socket = std::move(socket)] {
             if (socketTCP_) {
                 Accept(socket);
             }
         });
-    });
+    };
+    // The sockets complete on this server's own loop, on the thread that runs the server.
+    socketTCP_ = TcpListener::Listen({address, port}, onAccept, GetDispatcher()->Io());
     return socketTCP_ != nullptr;
 }
 

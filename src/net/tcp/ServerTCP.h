@@ -8,7 +8,8 @@ namespace Valdrenne::Net {
 /// Accepts `SessionClientTCP`s and runs a `SessionServerTCP` for each, on the thread that calls `Update`.
 class ServerTCP final : public SessionHost<SessionServerTCP> {
 public:
-    explicit ServerTCP(const SessionOption& option = SessionOption::DefaultServerTCP()) : SessionHost(option) {}
+    explicit ServerTCP(const SessionOption& option = SessionOption::DefaultServerTCP())
+        : SessionHost(option, std::make_shared<IoLoop>()) {}
     ~ServerTCP() { Close(); }
 
     /// Starts listening; port 0 takes a free one. False, with a line in the log, if the port cannot be had.

@@ -26,10 +26,14 @@ void SessionClientTCP::Update() {
         if (!IsClosed()) {
             OnWorkDue(checkTimeNext_);
         }
+        AgeHeld();
     }
 }
 
 bool SessionClientTCP::Wait(std::chrono::nanoseconds timeout) {
+    if (GetDispatcher()->IsEmpty()) {
+        FlushHeld(); // Nothing will take it along while this thread sleeps.
+    }
     return GetDispatcher()->Wait(nextWorkTime_, timeout);
 }
 

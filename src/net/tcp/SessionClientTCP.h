@@ -43,7 +43,7 @@ public:
 
     /// Blocks until `Update` has work, whether callbacks are queued or a timer is due, or at most `timeout`, and
     /// tells whether work is queued. For a thread that has nothing to do but wait for this session; a frame loop
-    /// just calls `Update` once a frame.
+    /// just calls `Update` once a frame. Writes the acknowledgements that wait before it sleeps.
     bool Wait(std::chrono::nanoseconds timeout);
 
     /// True while further updates will make progress with no time passing: a connect is under way, a request or

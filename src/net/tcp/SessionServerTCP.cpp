@@ -50,6 +50,12 @@ void SessionServerTCP::OnWorkDue(std::int64_t time) {
     }
 }
 
+void SessionServerTCP::OnHold() {
+    if (server_) {
+        server_->Hold(*this);
+    }
+}
+
 void SessionServerTCP::Close() {
     if (ServerTCP* server = std::exchange(server_, nullptr)) {
         server->Retire(shared_from_this());

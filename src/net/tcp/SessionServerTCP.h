@@ -37,6 +37,7 @@ private:
     void OnRequestProc(PacketCode code, int value, const Payload& data, const Reply& reply) override;
     void OnNotifyProc(int value, const Payload& data) override;
     void OnWorkDue(std::int64_t time) override;
+    void OnHold() override;
 
     /// Queues work for this session, or for the one that has taken it over by then.
     void PostToCurrent(std::function<void(SessionServerTCP&)> work);

@@ -3,7 +3,20 @@
 #include "base/Format.h"
 #include "base/Logger.h"
 
+#include <utility>
+
 namespace Valdrenne::Net {
+namespace {
+
+/// The updates after the one that sent it that an acknowledgement may wait: the answer's callback runs in the next,
+/// and what the caller sends then or right after it takes the acknowledgement along.
+constexpr int HeldUpdates = 2;
+
+} // namespace
+
+SessionTCP::~SessionTCP() {
+    FlushHeld();
+}
 
 void SessionTCP::Init(const SessionOption& option) {
     recvBufferSize_ = static_cast<std::size_t>(std::max(option.RecvBufferSize, 1));
@@ -16,6 +29,7 @@ void SessionTCP::Close() {
 }
 
 void SessionTCP::CloseSocket() {
+    FlushHeld();
     stopSendRecv_ = true;
     if (socket_) {
         socket_->Close();
@@ -72,9 +86,43 @@ void SessionTCP::RepeatRecvPacket() {
 }
 
 void SessionTCP::SendPacket(Packet& packet) {
-    if (IsConnected() && !stopSendRecv_) {
-        socket_->Send(Packet::SerializePacket(packet));
+    if (!IsConnected() || stopSendRecv_) {
+        return;
     }
+    Bytes frame = Packet::SerializePacket(packet);
+    const bool mayWait = packet.Header.Type == PacketType::Acknowledge;
+    if (held_.empty() && !mayWait) {
+        socket_->Send(std::move(frame));
+        return;
+    }
+    if (held_.empty()) {
+        heldUpdates_ = -1; // The update that is running when it starts to wait does not count.
+        if (!std::exchange(isAged_, true)) {
+            OnHold();
+        }
+    }
+    held_.insert(held_.end(), frame.begin(), frame.end());
+    if (!mayWait) {
+        FlushHeld();
+    }
+}
+
+void SessionTCP::FlushHeld() {
+    if (held_.empty()) {
+        return;
+    }
+    if (IsConnected() && !stopSendRecv_) {
+        socket_->Send(std::exchange(held_, {}));
+    }
+    held_.clear();
+}
+
+bool SessionTCP::AgeHeld() {
+    if (!held_.empty() && ++heldUpdates_ >= HeldUpdates) {
+        FlushHeld();
+    }
+    isAged_ = !held_.empty();
+    return isAged_;
 }
 
 } // namespace Valdrenne::Net
