@@ -155,6 +155,10 @@ void Client::OnDestroyed() {
 
 void Client::OnApplicationPause(bool paused) {
     if (paused) {
+        // No frame may come for a long while, and an unacknowledged answer would be resent until the server gives up.
+        if (Session) {
+            Session->FlushHeld();
+        }
         return;
     }
     Log::Info("ResetRecvTime");

@@ -93,6 +93,11 @@ void Dispatcher::Update() {
     }
 }
 
+bool Dispatcher::HasQueued() {
+    const std::lock_guard lock(mutex_);
+    return !calls_.empty();
+}
+
 void Dispatcher::Stop() {
     isStopped_ = true;
     TakeCalls();

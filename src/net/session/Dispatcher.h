@@ -38,7 +38,10 @@ public:
     /// Discards the queued actions, the rest of a running batch and all later ones. For the owner's destructor.
     void Stop();
 
+    /// A quick look that may lag behind an `Invoke` on another thread by a moment. `HasQueued` is exact.
     bool IsEmpty() const { return isEmpty_; }
+    /// Whether an action is queued, read under the lock.
+    bool HasQueued();
     bool IsStopped() const { return isStopped_; }
 
     /// Null for an owner whose sockets complete on the I/O thread.

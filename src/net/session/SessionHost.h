@@ -57,7 +57,7 @@ public:
     /// acknowledgements that wait before it sleeps.
     bool Wait(std::chrono::nanoseconds timeout) {
         if constexpr (requires(SessionType& session) { session.FlushHeld(); }) {
-            if (dispatcher_->IsEmpty()) {
+            if (!dispatcher_->HasQueued()) {
                 // Nothing will take them along while this thread sleeps.
                 for (const auto& held : holding_) {
                     if (const auto session = held.lock()) {

@@ -143,13 +143,18 @@ public:
     }
 
     void Send(Bytes frame) override {
-        const std::lock_guard lock(mutex_);
-        if (!connected_) {
-            return;
+        {
+            const std::lock_guard lock(mutex_);
+            if (!connected_) {
+                return;
+            }
+            unsent_.push_back(std::move(frame));
+            if (unsent_.size() == 1) {
+                FlushLocked();
+            }
         }
-        unsent_.push_back(std::move(frame));
-        if (unsent_.size() == 1) {
-            FlushLocked();
+        if (loop_ && loop_->IsAbandoned()) {
+            loop_->Poll(); // Nobody else runs the loop now, so what the kernel would not take waits for a send.
         }
     }
 

@@ -31,7 +31,7 @@ void SessionClientTCP::Update() {
 }
 
 bool SessionClientTCP::Wait(std::chrono::nanoseconds timeout) {
-    if (GetDispatcher()->IsEmpty()) {
+    if (!GetDispatcher()->HasQueued()) {
         FlushHeld(); // Nothing will take it along while this thread sleeps.
     }
     return GetDispatcher()->Wait(nextWorkTime_, timeout);
