@@ -222,7 +222,6 @@ private:
     bool dying_ = false;
     bool keptAcrossScenes_ = false;
     Layer layer_ = Layer::Default;
-    std::vector<SceneObject*> children_; ///< Owned.
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -230,6 +229,7 @@ private:
     mutable Quaternion rotation_;
     mutable Matrix4 localToWorld_;
 
+    std::vector<SceneObject*> children_; ///< Owned.
     std::vector<std::unique_ptr<Component>> components_;
 
 public:
