@@ -139,8 +139,8 @@ void CollisionWorld::AddPiece(Collider& collider, const ConvexShape& shape, Grou
     const std::uint32_t index = freeEntries_.back();
     freeEntries_.pop_back();
 
-    const Piece piece{shape, BoundsOf(shape), &collider, {collider.serial_, collider.pieces_.size()},
-                      top,   layer,           collider.IsCharacter()};
+    const Piece piece{shape, BoundsOf(shape),       &collider, {collider.serial_, collider.pieces_.size()}, top,
+                      layer, collider.IsCharacter()};
     entries_[index] = {piece, group, Tree(group).Insert(piece.Box, index)};
     collider.pieces_.push_back(index);
 }
