@@ -63,13 +63,13 @@ void AnimatedPose::Mix(SceneObject& root, const std::shared_ptr<const AnimationC
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
         const std::int32_t curve = i < bound.CurveOfSlot.size() ? bound.CurveOfSlot[i] : -1;
-        slot.Wanted = slot.Blend(slot.Wanted, curve < 0 ? slot.Rest : clip->Curves[curve].Sample(time), weight);
+        slot.Wanted = Blend(slot, slot.Wanted, curve < 0 ? slot.Rest : clip->Curves[curve].Sample(time), weight);
     }
 }
 
 void AnimatedPose::Hold() {
-    for (Slot& slot : slots_) {
-        slot.Held = slot.Written;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        held_[i] = slots_[i].Written;
     }
 }
 
@@ -77,15 +77,18 @@ void AnimatedPose::Write(float progress) {
     // By index, since activating an object runs code that may clear the pose.
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
-        slot.Written = progress < 1 ? slot.Blend(slot.Held, slot.Wanted, progress) : slot.Wanted;
-        slot.Write(slot.Written);
+        slot.Written = progress < 1 ? Blend(slot, held_[i], slot.Wanted, progress) : slot.Wanted;
+        Write(slot, fields_, slot.Written);
     }
 }
 
 void AnimatedPose::Clear() {
     clips_.clear();
-    for (const Slot& slot : std::exchange(slots_, {})) {
-        slot.Write(slot.Rest);
+    held_.clear();
+    const std::vector<Slot> slots = std::exchange(slots_, {});
+    const std::vector<FieldBinding> fields = std::exchange(fields_, {});
+    for (const Slot& slot : slots) {
+        Write(slot, fields, slot.Rest);
     }
 }
 
@@ -119,35 +122,47 @@ std::optional<std::size_t> AnimatedPose::SlotFor(SceneObject& root, const Animat
     if (!slot.Object) {
         return std::nullopt;
     }
+    std::optional<FieldBinding> field;
     switch (curve.Channel) {
     case AnimationChannel::Position: slot.Type = Kind::Position; break;
     case AnimationChannel::Rotation:
     case AnimationChannel::EulerAngles: slot.Type = Kind::Rotation; break;
     case AnimationChannel::Scale: slot.Type = Kind::Scale; break;
     case AnimationChannel::Active: slot.Type = Kind::Active; break;
-    case AnimationChannel::Field:
-        if (!LocateField(slot, curve.Field)) {
+    case AnimationChannel::Field: {
+        const auto located = LocateField(*slot.Object, curve.Field);
+        if (!located) {
             return std::nullopt;
         }
+        field = located->first;
+        slot.Type = located->second;
         break;
     }
+    }
+    void* const address = field ? field->Address : nullptr;
     const auto found = std::ranges::find_if(slots_, [&](const Slot& other) {
-        return other.Object.Get() == slot.Object.Get() && other.Type == slot.Type && other.Address == slot.Address;
+        return other.Object.Get() == slot.Object.Get() && other.Type == slot.Type && AddressOf(other) == address;
     });
     if (found != slots_.end()) {
         return found - slots_.begin();
     }
-    slot.Rest = slot.Held = slot.Written = slot.Wanted = slot.Read();
+    if (field) {
+        slot.Field = static_cast<std::int32_t>(fields_.size());
+        fields_.push_back(*field);
+    }
+    slot.Rest = slot.Written = slot.Wanted = Read(slot);
+    held_.push_back(slot.Rest);
     slots_.push_back(slot);
     return slots_.size() - 1;
 }
 
-bool AnimatedPose::LocateField(Slot& slot, std::string_view field) {
+std::optional<std::pair<AnimatedPose::FieldBinding, AnimatedPose::Kind>>
+AnimatedPose::LocateField(SceneObject& object, std::string_view field) {
     const std::size_t dot = field.find('.');
-    slot.Owner = slot.Object->GetComponent(field.substr(0, dot));
-    const FieldInfo* info = slot.Owner ? slot.Owner->Type().FindField(field.substr(dot + 1)) : nullptr;
+    Component* owner = object.GetComponent(field.substr(0, dot));
+    const FieldInfo* info = owner ? owner->Type().FindField(field.substr(dot + 1)) : nullptr;
     if (!info) {
-        return false;
+        return std::nullopt;
     }
     const std::pair<const std::type_info*, Kind> kinds[] = {
         {&typeid(float), Kind::Float},     {&typeid(bool), Kind::Bool},       {&typeid(Vector2), Kind::Vector2},
@@ -155,55 +170,64 @@ bool AnimatedPose::LocateField(Slot& slot, std::string_view field) {
     };
     for (const auto& [type, kind] : kinds) {
         if (*type == info->Ops->Type) {
-            slot.Type = kind;
-            slot.Address = info->Locate(slot.Owner->Address());
-            return true;
+            return std::pair{FieldBinding{.Owner = owner, .Address = info->Locate(owner->Address())}, kind};
         }
     }
-    return false;
+    return std::nullopt;
 }
 
-Vector4 AnimatedPose::Slot::Read() const {
-    switch (Type) {
-    case Kind::Position: return Widen(Object->LocalPosition());
-    case Kind::Rotation: return Widen(Object->LocalRotation());
-    case Kind::Scale: return Widen(Object->LocalScale());
-    case Kind::Active: return Widen(Object->IsActiveSelf() ? 1.0f : 0.0f);
-    case Kind::Bool: return Widen(*static_cast<bool*>(Address) ? 1.0f : 0.0f);
-    case Kind::Float: return Widen(*static_cast<float*>(Address));
-    case Kind::Vector2: return Widen(*static_cast<Vector2*>(Address));
-    case Kind::Vector3: return Widen(*static_cast<Vector3*>(Address));
-    case Kind::Vector4: return *static_cast<Vector4*>(Address);
-    case Kind::Color: return Widen(*static_cast<Color*>(Address));
+Vector4 AnimatedPose::Read(const Slot& slot) const {
+    void* const address = AddressOf(slot);
+    switch (slot.Type) {
+    case Kind::Position: return Widen(slot.Object->LocalPosition());
+    case Kind::Rotation: return Widen(slot.Object->LocalRotation());
+    case Kind::Scale: return Widen(slot.Object->LocalScale());
+    case Kind::Active: return Widen(slot.Object->IsActiveSelf() ? 1.0f : 0.0f);
+    case Kind::Bool: return Widen(*static_cast<bool*>(address) ? 1.0f : 0.0f);
+    case Kind::Float: return Widen(*static_cast<float*>(address));
+    case Kind::Vector2: return Widen(*static_cast<Vector2*>(address));
+    case Kind::Vector3: return Widen(*static_cast<Vector3*>(address));
+    case Kind::Vector4: return *static_cast<Vector4*>(address);
+    case Kind::Color: return Widen(*static_cast<Color*>(address));
     }
     return {};
 }
 
-void AnimatedPose::Slot::Write(const Vector4& value) const {
-    SceneObject* object = Object;
-    if (!object || (Address && !Owner)) {
+void AnimatedPose::Write(const Slot& slot, const std::vector<FieldBinding>& fields, const Vector4& value) {
+    SceneObject* object = slot.Object;
+    if (!object) {
         return;
     }
-    bool fieldChanged = false;
-    switch (Type) {
+    switch (slot.Type) {
     case Kind::Position: return object->SetLocalPosition(Narrow<Vector3>(value));
     case Kind::Rotation: return object->SetLocalRotation(Narrow<Quaternion>(value));
     case Kind::Scale: return object->SetLocalScale(Narrow<Vector3>(value));
     case Kind::Active: return object->SetActive(value.x >= 0.5f);
-    case Kind::Bool: fieldChanged = Store(Address, value.x >= 0.5f); break;
-    case Kind::Float: fieldChanged = Store(Address, value.x); break;
-    case Kind::Vector2: fieldChanged = Store(Address, Narrow<Vector2>(value)); break;
-    case Kind::Vector3: fieldChanged = Store(Address, Narrow<Vector3>(value)); break;
-    case Kind::Vector4: fieldChanged = Store(Address, value); break;
-    case Kind::Color: fieldChanged = Store(Address, Narrow<Color>(value)); break;
+    default: break;
     }
-    if (fieldChanged) {
-        Owner->OnFieldChanged();
+    const FieldBinding& field = fields[slot.Field];
+    Component* owner = field.Owner;
+    if (!owner) {
+        return;
+    }
+    void* const address = field.Address;
+    bool changed = false;
+    switch (slot.Type) {
+    case Kind::Bool: changed = Store(address, value.x >= 0.5f); break;
+    case Kind::Float: changed = Store(address, value.x); break;
+    case Kind::Vector2: changed = Store(address, Narrow<Vector2>(value)); break;
+    case Kind::Vector3: changed = Store(address, Narrow<Vector3>(value)); break;
+    case Kind::Vector4: changed = Store(address, value); break;
+    case Kind::Color: changed = Store(address, Narrow<Color>(value)); break;
+    default: break;
+    }
+    if (changed) {
+        owner->OnFieldChanged();
     }
 }
 
-Vector4 AnimatedPose::Slot::Blend(const Vector4& from, const Vector4& to, float weight) const {
-    return Type == Kind::Rotation ? MixRotations(from, to, weight) : from + (to - from) * weight;
+Vector4 AnimatedPose::Blend(const Slot& slot, const Vector4& from, const Vector4& to, float weight) {
+    return slot.Type == Kind::Rotation ? MixRotations(from, to, weight) : from + (to - from) * weight;
 }
 
 } // namespace Valdrenne::Engine

@@ -23,21 +23,29 @@ public:
 private:
     enum class Kind { Position, Rotation, Scale, Active, Float, Bool, Vector2, Vector3, Vector4, Color };
 
-    /// One value of one object.
-    struct Slot {
+    /// One value of one object: what each frame reads and writes of it, on one cache line. The held value, which only
+    /// a fade reads, and the binding of a field, which only a field's value needs, are kept apart.
+    struct alignas(64) Slot {
         Ref<SceneObject> Object;
         Kind Type = Kind::Position;
-        Ref<Component> Owner;    ///< Of a field.
-        void* Address = nullptr; ///< Of a field; valid while its owner lives.
+        std::int32_t Field = -1; ///< In `fields_`, for a field.
         Vector4 Rest;
-        Vector4 Held;
         Vector4 Written;
         Vector4 Wanted;
-
-        Vector4 Read() const;
-        void Write(const Vector4& value) const;
-        Vector4 Blend(const Vector4& from, const Vector4& to, float weight) const;
     };
+    static_assert(sizeof(Slot) == 64);
+
+    /// Where a slot's field lies.
+    struct FieldBinding {
+        Ref<Component> Owner;
+        void* Address = nullptr; ///< Valid while its owner lives.
+    };
+
+    Vector4 Read(const Slot& slot) const;
+    /// `fields` are the bindings that the slot's `Field` indexes.
+    static void Write(const Slot& slot, const std::vector<FieldBinding>& fields, const Vector4& value);
+    static Vector4 Blend(const Slot& slot, const Vector4& from, const Vector4& to, float weight);
+    void* AddressOf(const Slot& slot) const { return slot.Field < 0 ? nullptr : fields_[slot.Field].Address; }
 
     struct BoundClip {
         std::shared_ptr<const AnimationClip> Clip;
@@ -48,9 +56,12 @@ private:
 
     const BoundClip& Bind(SceneObject& root, const std::shared_ptr<const AnimationClip>& clip);
     std::optional<std::size_t> SlotFor(SceneObject& root, const AnimationCurve& curve);
-    static bool LocateField(Slot& slot, std::string_view field);
+    /// The binding of the field, and its kind; none when the component has no such field of a kind that is driven.
+    static std::optional<std::pair<FieldBinding, Kind>> LocateField(SceneObject& object, std::string_view field);
 
     std::vector<Slot> slots_;
+    std::vector<Vector4> held_; ///< For each slot.
+    std::vector<FieldBinding> fields_;
     std::vector<BoundClip> clips_;
 };
 

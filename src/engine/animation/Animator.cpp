@@ -5,6 +5,7 @@
 #include "engine/scene/GameTime.h"
 #include "engine/scene/TickList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Valdrenne::Engine {
@@ -56,8 +57,18 @@ bool Animator::HasParameter(std::string_view name) const {
     return Controller && Controller->Parameters.contains(name);
 }
 
+std::pair<std::string, float>* Animator::FindValue(std::string_view name) {
+    const auto found = std::ranges::find(values_, name, &std::pair<std::string, float>::first);
+    return found == values_.end() ? nullptr : &*found;
+}
+
+const std::pair<std::string, float>* Animator::FindValue(std::string_view name) const {
+    const auto found = std::ranges::find(values_, name, &std::pair<std::string, float>::first);
+    return found == values_.end() ? nullptr : &*found;
+}
+
 float Animator::GetFloat(std::string_view name) const {
-    if (const auto found = values_.find(name); found != values_.end()) {
+    if (const auto* found = FindValue(name)) {
         return found->second;
     }
     return HasParameter(name) ? Controller->Parameters.find(name)->second : 0;
@@ -67,10 +78,10 @@ void Animator::SetFloat(std::string_view name, float value) {
     if (!std::isfinite(value)) {
         return;
     }
-    if (const auto found = values_.find(name); found != values_.end()) {
+    if (auto* found = FindValue(name)) {
         stale_ |= std::exchange(found->second, value) != value;
     } else if (HasParameter(name)) {
-        values_.emplace(name, value);
+        values_.emplace_back(name, value);
         stale_ = true;
     }
 }

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Valdrenne::Engine {
 
@@ -97,7 +100,11 @@ private:
     float fadeProgress_ = 1;
     float fadeSeconds_ = 0;
     bool stale_ = true; ///< The pose on show is not that of the current source.
-    std::map<std::string, float, std::less<>> values_;
+    /// The parameters set so far, in the order in which they were first set: a few, read every frame, so side by side.
+    std::vector<std::pair<std::string, float>> values_;
+
+    std::pair<std::string, float>* FindValue(std::string_view name);
+    const std::pair<std::string, float>* FindValue(std::string_view name) const;
     std::set<std::string, std::less<>> reportedStates_;
 };
 

@@ -6,6 +6,32 @@
 #include <numeric>
 
 namespace Valdrenne::Engine {
+
+double Operand::operator()() const {
+    if (Property) {
+        return Property->Get(Agent);
+    }
+    return Task ? Task->OnCheck() : Number;
+}
+
+bool Condition::operator()() const {
+    const double left = Left();
+    if (Kind == Test::NonZero || Kind == Test::Zero) {
+        return (left != 0) != (Kind == Test::Zero);
+    }
+    const auto a = static_cast<float>(left);
+    const auto b = static_cast<float>(Right());
+    switch (Kind) {
+    case Test::Less: return a < b;
+    case Test::LessEqual: return a <= b;
+    case Test::Greater: return a > b;
+    case Test::GreaterEqual: return a >= b;
+    case Test::Equal: return a == b;
+    case Test::NotEqual: return a != b;
+    default: return false;
+    }
+}
+
 namespace {
 
 bool AllHold(const std::vector<Condition>& conditions) {

@@ -9,7 +9,27 @@
 
 namespace Valdrenne::Engine {
 
-using Condition = std::function<bool()>;
+/// One side of a condition: a property of the agent, a condition task, or a number, in that order of precedence.
+struct Operand {
+    const PropertyInfo* Property = nullptr;
+    const void* Agent = nullptr; ///< The agent as the property's type knows it.
+    std::shared_ptr<ConditionTask> Task;
+    double Number = 0;
+
+    double operator()() const;
+};
+
+/// A question that guards a node, held by value, so that asking it reads no more than the node's list and the agent.
+struct Condition {
+    /// Compares as floats, which properties are: an HP fraction of 0.3f must equal the 0.3 of a tree.
+    enum class Test { Less, LessEqual, Greater, GreaterEqual, Equal, NotEqual, NonZero, Zero };
+
+    Operand Left;
+    Test Kind = Test::NonZero;
+    Operand Right; ///< Unless the test is `NonZero` or `Zero`.
+
+    bool operator()() const;
+};
 
 /// One place in a running behaviour tree, with the conditions that guard it.
 class TreeNode {

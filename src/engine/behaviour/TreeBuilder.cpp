@@ -9,13 +9,10 @@
 namespace Valdrenne::Engine {
 namespace {
 
-using Comparison = std::function<bool(float, float)>;
-
-/// Compares as floats, which properties are: an HP fraction of 0.3f must equal the 0.3 of a tree.
-Comparison ReadComparison(const std::string& sign) {
-    const std::map<std::string_view, Comparison> comparisons{
-        {"<", std::less()},           {"<=", std::less_equal()}, {">", std::greater()},
-        {">=", std::greater_equal()}, {"==", std::equal_to()},   {"!=", std::not_equal_to()},
+Condition::Test ReadComparison(const std::string& sign) {
+    using enum Condition::Test;
+    const std::map<std::string_view, Condition::Test> comparisons{
+        {"<", Less}, {"<=", LessEqual}, {">", Greater}, {">=", GreaterEqual}, {"==", Equal}, {"!=", NotEqual},
     };
     const auto found = comparisons.find(sign);
     if (found == comparisons.end()) {
@@ -174,31 +171,31 @@ Condition TreeBuilder::ReadCondition(const std::string& text) {
     const std::vector<std::string> words{std::istream_iterator<std::string>(stream), {}};
     if (words.size() == 1) {
         const bool negated = words[0].starts_with('!');
-        return [value = ReadOperand(words[0].substr(negated ? 1 : 0)), negated] { return (value() != 0) != negated; };
+        return {.Left = ReadOperand(words[0].substr(negated ? 1 : 0)),
+                .Kind = negated ? Condition::Test::Zero : Condition::Test::NonZero};
     }
     if (words.size() != 3) {
         throw JsonError("expected a condition like \"A\", \"!A\" or \"A < B\", not \"" + text + '"');
     }
-    return [left = ReadOperand(words[0]), compare = ReadComparison(words[1]), right = ReadOperand(words[2])] {
-        return compare(static_cast<float>(left()), static_cast<float>(right()));
-    };
+    Condition condition{.Left = ReadOperand(words[0])};
+    condition.Kind = ReadComparison(words[1]);
+    condition.Right = ReadOperand(words[2]);
+    return condition;
 }
 
-std::function<double()> TreeBuilder::ReadOperand(const std::string& word) {
+Operand TreeBuilder::ReadOperand(const std::string& word) {
     if (const PropertyInfo* property = agentType_->FindProperty(word)) {
-        return [property, agent = dynamic_cast<const void*>(agent_)] { return property->Get(agent); };
+        return {.Property = property, .Agent = dynamic_cast<const void*>(agent_)};
     }
     if (Factory<Task>::Find(word)) {
-        const std::shared_ptr<ConditionTask> task =
-            TaskAs<ConditionTask>(ReadTask(word, {}), word + " is not a condition");
-        return [task] { return task->OnCheck(); };
+        return {.Task = TaskAs<ConditionTask>(ReadTask(word, {}), word + " is not a condition")};
     }
     if (word.find_first_of("$-0123456789") != 0) {
         throw JsonError('"' + word + "\" is neither a condition task nor a property of " + tree_.Agent);
     }
     const Json given = word.starts_with('$') ? Json(word) : Json::Parse(word);
     const Json& value = Resolve(given);
-    return [number = value.IsBool() ? static_cast<double>(value.AsBool()) : value.AsNumber()] { return number; };
+    return {.Number = value.IsBool() ? static_cast<double>(value.AsBool()) : value.AsNumber()};
 }
 
 const Json& TreeBuilder::Resolve(const Json& value) const {

@@ -22,7 +22,7 @@ private:
     std::unique_ptr<Task> ReadTask(const std::string& name, const Json::Object& parameters);
     std::vector<Condition> ReadConditions(const Json& json);
     Condition ReadCondition(const std::string& text);
-    std::function<double()> ReadOperand(const std::string& word);
+    Operand ReadOperand(const std::string& word);
 
     /// The value of the variable for a text "$Name"; any other value is itself.
     const Json& Resolve(const Json& value) const;

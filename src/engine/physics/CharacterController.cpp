@@ -69,9 +69,12 @@ void CharacterController::Advance(CharacterMotor::Body& body, Vector3 motion) {
 
 void CharacterController::GatherObstacles(const Bounds& region) {
     obstacles_.clear();
+    const SceneObject* self = Object();
+    const bool topLevel = self->Parent() == nullptr;
     for (const CollisionWorld::Piece* piece : GetService<CollisionWorld>().FindSolids(region, {}, SolidLayers)) {
-        if (!piece->Owner->Object()->IsInside(Object())) {
-            obstacles_.push_back({piece->Shape, piece->Owner, piece->Owner->IsCharacter()});
+        // Within a top-level object is below it; only a nested controller has to walk up the other's parents.
+        if (topLevel ? piece->Top != self : !piece->Owner->Object()->IsInside(self)) {
+            obstacles_.push_back({piece->Shape, piece->Owner, piece->OfCharacter});
         }
     }
 }

@@ -46,7 +46,7 @@ std::span<const CollisionWorld::Piece* const> CollisionWorld::FindSolids(const B
     for (const std::uint32_t index : candidates_) {
         const Entry& entry = entries_[index];
         const bool onlySlackIsNear = motion == Vector3::Zero && !entry.Box.Intersects(region);
-        if (!onlySlackIsNear && layers.Contains(entry.Owner->Object()->GetLayer())) {
+        if (!onlySlackIsNear && layers.Contains(entry.OwnerLayer)) {
             found_.push_back(&entry);
         }
     }
@@ -105,11 +105,17 @@ void CollisionWorld::Place(Collider& collider) {
     if (group == Group::Moving) {
         movingLayers_.Bits |= LayerMask(layer).Bits;
     }
+    const SceneObject* top = collider.Object();
+    while (top->Parent()) {
+        top = top->Parent();
+    }
     if (collider.pieces_.size() == shapes_.size() && entries_[collider.pieces_.front()].Home == group) {
         for (std::size_t i = 0; i < shapes_.size(); ++i) {
             Entry& entry = entries_[collider.pieces_[i]];
             entry.Shape = shapes_[i];
             entry.Box = BoundsOf(entry.Shape);
+            entry.Top = top;
+            entry.OwnerLayer = layer;
             Tree(group).Move(entry.Leaf, entry.Box, MoveSlack);
         }
         return;
@@ -117,14 +123,15 @@ void CollisionWorld::Place(Collider& collider) {
 
     RemovePieces(collider);
     for (const ConvexShape& shape : shapes_) {
-        AddPiece(collider, shape, group);
+        AddPiece(collider, shape, group, top, layer);
     }
     if (collider.IsCharacter()) {
         characters_.push_back(&collider);
     }
 }
 
-void CollisionWorld::AddPiece(Collider& collider, const ConvexShape& shape, Group group) {
+void CollisionWorld::AddPiece(Collider& collider, const ConvexShape& shape, Group group, const SceneObject* top,
+                              Layer layer) {
     if (freeEntries_.empty()) {
         freeEntries_.push_back(static_cast<std::uint32_t>(entries_.size()));
         entries_.emplace_back();
@@ -132,7 +139,8 @@ void CollisionWorld::AddPiece(Collider& collider, const ConvexShape& shape, Grou
     const std::uint32_t index = freeEntries_.back();
     freeEntries_.pop_back();
 
-    const Piece piece{shape, BoundsOf(shape), &collider, {collider.serial_, collider.pieces_.size()}};
+    const Piece piece{shape, BoundsOf(shape),       &collider, {collider.serial_, collider.pieces_.size()}, top,
+                      layer, collider.IsCharacter()};
     entries_[index] = {piece, group, Tree(group).Insert(piece.Box, index)};
     collider.pieces_.push_back(index);
 }

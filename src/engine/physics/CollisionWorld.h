@@ -25,6 +25,11 @@ public:
         Collider* Owner = nullptr;
         /// The serial of its owner, and its place among that one's pieces.
         std::pair<std::uint64_t, std::size_t> Order;
+        // Of the owner, as it was placed, so that a search reads no other collider or object. A collider is placed
+        // again before the next search whenever its object moves, which a new layer or parent also counts as.
+        const SceneObject* Top = nullptr; ///< The top-level object above the owner's object, or that object itself.
+        Layer OwnerLayer = Layer::Default;
+        bool OfCharacter = false;
     };
 
     void MarkStale(Collider& collider);
@@ -56,7 +61,7 @@ private:
     BoundsTree& Tree(Group group) { return trees_[static_cast<std::size_t>(group)]; }
     void Refresh();
     void Place(Collider& collider);
-    void AddPiece(Collider& collider, const ConvexShape& shape, Group group);
+    void AddPiece(Collider& collider, const ConvexShape& shape, Group group, const SceneObject* top, Layer layer);
     void RemovePieces(Collider& collider);
     std::vector<Visit> FindVisits();
     static void Announce(const Visit& visit, void (TriggerListener::*hook)(Collider*));

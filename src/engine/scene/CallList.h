@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
 namespace Valdrenne::Engine {
 
 /// The components that get one of the repeating calls, in the order in which they joined. Leaving makes a hole that
@@ -43,10 +45,14 @@ public:
     }
 
 private:
+    /// Only the components behind the first hole move, and only theirs are renumbered: most holes are left by what
+    /// joined last, such as a blow's effects, and the crowd in front of them is not read.
     void CloseHoles() {
         if (std::exchange(hasHoles_, false)) {
-            std::erase(components_, nullptr);
-            for (std::size_t i = 0; i < components_.size(); ++i) {
+            const auto first = std::ranges::find(components_, nullptr);
+            const auto from = static_cast<std::size_t>(first - components_.begin());
+            components_.erase(std::remove(first, components_.end(), nullptr), components_.end());
+            for (std::size_t i = from; i < components_.size(); ++i) {
                 components_[i]->listIndex_[call_] = static_cast<std::int32_t>(i);
             }
         }

@@ -49,6 +49,7 @@ SceneObject* Lifecycle::Insert(std::unique_ptr<SceneObject> tree, SceneObject* p
 
 void Lifecycle::InsertChildren(SceneObject& holder) {
     std::vector<Component*> affected;
+    holder.firstChild_ = nullptr;
     for (SceneObject* object : std::exchange(holder.children_, {})) {
         root_.Adopt(object);
         object->MarkStale();

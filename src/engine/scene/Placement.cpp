@@ -56,7 +56,7 @@ void SceneObject::MarkStale() {
         return;
     }
     NotifyMoved();
-    for (SceneObject* child : children_) {
+    for (SceneObject* child = firstChild_; child; child = child->nextSibling_) {
         child->MarkStale();
     }
 }

@@ -131,6 +131,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = parent_->children_;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    parent_->RelinkChildren();
     NotifyReparented();
 }
 
@@ -190,6 +191,8 @@ void SceneObject::Wake(Component& component) {
 }
 
 void SceneObject::Adopt(SceneObject* child) {
+    (children_.empty() ? firstChild_ : children_.back()->nextSibling_) = child;
+    child->nextSibling_ = nullptr;
     children_.push_back(child);
     child->parent_ = this;
     NotifyChildrenChanged();
@@ -200,10 +203,21 @@ void SceneObject::LeaveParent() {
         // Searched from the back: what comes and goes, such as effects among a crowd at the top level, is mostly new.
         std::vector<SceneObject*>& siblings = parent_->children_;
         if (const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend()) {
-            siblings.erase(std::next(found).base());
+            const auto place = siblings.erase(std::next(found).base());
+            (place == siblings.begin() ? parent_->firstChild_ : place[-1]->nextSibling_) = nextSibling_;
+            nextSibling_ = nullptr;
         }
         std::exchange(parent_, nullptr)->NotifyChildrenChanged();
     }
+}
+
+void SceneObject::RelinkChildren() {
+    SceneObject** link = &firstChild_;
+    for (SceneObject* child : children_) {
+        *link = child;
+        link = &child->nextSibling_;
+    }
+    *link = nullptr;
 }
 
 void SceneObject::NotifyChildrenChanged() {

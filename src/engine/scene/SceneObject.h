@@ -178,6 +178,8 @@ private:
     /// Links and unlinks, and tells the parent; activation is left as it is.
     void Adopt(SceneObject* child);
     void LeaveParent();
+    /// Makes the chain of children follow `children_` again.
+    void RelinkChildren();
 
     void MarkStale();
     void NotifyMoved();
@@ -207,6 +209,10 @@ private:
     // What marking a tree stale reads of each object comes first and together, then the placement, and what the
     // frame's walks do not read last, so that a moving figure's bones keep most of their lines out of the caches.
     SceneObject* parent_ = nullptr;
+    // The children again, as a chain in the order of `children_`, so that marking a tree stale reads only this line
+    // of each object, and never the list.
+    SceneObject* firstChild_ = nullptr;
+    SceneObject* nextSibling_ = nullptr;
     /// The running components that have not yet shown, by reaching the base `OnMoved`, that they ignore moves.
     std::uint16_t moveListeners_ = 0;
     mutable bool stale_ = true; ///< Holds for all descendants too when set.
@@ -216,7 +222,6 @@ private:
     bool dying_ = false;
     bool keptAcrossScenes_ = false;
     Layer layer_ = Layer::Default;
-    std::vector<SceneObject*> children_; ///< Owned.
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -224,6 +229,7 @@ private:
     mutable Quaternion rotation_;
     mutable Matrix4 localToWorld_;
 
+    std::vector<SceneObject*> children_; ///< Owned.
     std::vector<std::unique_ptr<Component>> components_;
 
 public:

@@ -154,6 +154,24 @@ TEST_F(CharacterControllerTest, OtherCharactersStopItButHitBoxesTriggersAndItsOw
     EXPECT_NEAR(Position().x, 10, 0.01f);
 }
 
+TEST_F(CharacterControllerTest, ABoxThatStoppedItNoLongerDoesOnceItIsMadeOneOfItsParts) {
+    hero_->Object()->SetParent(nullptr); // As an actor is.
+    AddFloor();
+    BoxCollider* box = AddBox({2, 1, 0}, {1, 2, 5});
+    Walk({5, 0, 0}, 1);
+    EXPECT_LT(Position().x, 1.01f);
+
+    SceneObject* holder = CreateObject("Holder");
+    box->Object()->SetParent(holder);
+    Walk({5, 0, 0}, 1);
+    EXPECT_LT(Position().x, 1.01f);
+
+    holder->SetParent(hero_->Object());
+    box->Object()->SetPosition(Position() + Vector3{0.3f, 1, 0});
+    Walk({5, 0, 0}, 1);
+    EXPECT_NEAR(Position().x, 6, 0.05f);
+}
+
 TEST_F(CharacterControllerTest, ACrowdDroppedOnOneSpotSpreadsOutOverTheFloor) {
     AddFloor();
     AddQuad({0.6f, 0, -20}, {0.6f, 9, -20}, {0.6f, 9, 20}, {0.6f, 0, 20});

@@ -27,6 +27,10 @@ TEST_F(PhysicsTest, ACastSeesEachChangeToAColliderAtOnce) {
     EXPECT_EQ(FreeAlongX(), 4);
 
     EXPECT_EQ(FreeAlongX({Layer::Floor, Layer::Hit}), -1);
+    box->Object()->SetLayer(Layer::Floor);
+    EXPECT_EQ(FreeAlongX({Layer::Floor, Layer::Hit}), 4);
+    box->Object()->SetLayer(Layer::Wall);
+    EXPECT_EQ(FreeAlongX({Layer::Floor, Layer::Hit}), -1);
     box->Object()->SetLayer(Layer::Hit);
     EXPECT_EQ(FreeAlongX({Layer::Floor, Layer::Hit}), 4);
 

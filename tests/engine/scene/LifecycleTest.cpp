@@ -77,6 +77,35 @@ TEST_F(LifecycleTest, ReparentingKeepsThePlacementAskedFor) {
     EXPECT_EQ(parent->Parent(), nullptr);
 }
 
+TEST_F(LifecycleTest, EveryChildFollowsItsParentAfterTheChildrenAreReorderedOrLeave) {
+    SceneObject* parent = Spawn("{}");
+    std::vector<SceneObject*> children;
+    for (int i = 0; i < 5; ++i) {
+        children.push_back(CreateObject("Child", parent));
+        children.back()->SetLocalPosition({0, static_cast<float>(i), 0});
+    }
+    const auto followed = [&](float x) {
+        parent->SetPosition({x, 0, 0});
+        for (const SceneObject* child : parent->Children()) {
+            EXPECT_EQ(child->Position(), Vector3(x, child->LocalPosition().y, 0));
+        }
+    };
+    followed(1);
+    children[4]->SetSiblingIndex(0);
+    children[1]->SetSiblingIndex(3);
+    followed(2);
+    children[4]->SetParent(nullptr, Keep::Local);
+    followed(3);
+    children[0]->SetParent(nullptr, Keep::Local);
+    children[2]->SetParent(nullptr, Keep::Local);
+    followed(4);
+    children[0]->SetParent(parent, Keep::Local);
+    DestroyImmediate(children[3]);
+    followed(5);
+    EXPECT_EQ(parent->Children(), (std::vector{children[1], children[0]}));
+    EXPECT_EQ(children[4]->Position(), Vector3(0, 4, 0));
+}
+
 TEST_F(LifecycleTest, MessagesReachEveryComponentThatAnswers) {
     SceneObject* object = Spawn(R"({"Components": {"Probe": [{}, {"Enabled": false}]}})");
     object->Send("OnPair", std::pair(6, 7));
