@@ -1,5 +1,6 @@
 // Holds the fast operations against plain versions that search everything, on many small and nasty meshes.
 
+#include "LumpyBall.h"
 #include "RandomMesh.h"
 #include "mesh/Clip.h"
 #include "mesh/Clone.h"
@@ -152,6 +153,22 @@ TEST(MeshReference, LevelOfDetail) {
         ASSERT_EQ(Topology(*fast), Topology(*mesh)) << "round " << round;
     }
     EXPECT_GT(removed, Rounds * 3u);
+}
+
+// A closed irregular surface, unlike the lattice: every edge differs in length, and reducing it far folds it until
+// edges run from a vertex to itself, so the order of collapse is tested where a queue of lengths can go wrong.
+TEST(MeshReference, LevelOfDetailOnAnIrregularBall) {
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        for (const float bias : {0.5f, 0.1f, 0.0f}) {
+            const MeshPtr ball = Editable(LumpyBall(seed == 3 ? 2 : 3, seed));
+            for (int i = 0; i < std::ssize(ball->vertices); ++i) {
+                ball->vertices[i]->index = i;
+            }
+            const MeshPtr fast = GetLODMeshData(ball, bias);
+            SlowReduce(*ball, bias);
+            ASSERT_EQ(Topology(*fast), Topology(*ball)) << "seed " << seed << ", bias " << bias;
+        }
+    }
 }
 
 TEST(MeshReference, MergeAndWelds) {
