@@ -13,11 +13,33 @@ std::uint64_t Pack(std::uint32_t high, std::uint32_t low) {
     return std::uint64_t{high} << 32 | low;
 }
 
+/// Sorts candidates whose low halves are already in order by their high halves, in three passes of 11 bits. Each
+/// pass is stable, so the low halves stay in order among equal high ones.
+void SortByLength(std::vector<std::uint64_t>& candidates) {
+    constexpr int DigitBits = 11;
+    constexpr std::size_t Digits = std::size_t{1} << DigitBits;
+    std::vector<std::uint64_t> sorted(candidates.size());
+    for (int shift = 32; shift < 64; shift += DigitBits) {
+        const auto digit = [shift](std::uint64_t candidate) { return candidate >> shift & (Digits - 1); };
+        std::vector<std::size_t> starts(Digits + 1);
+        for (const std::uint64_t candidate : candidates) {
+            ++starts[digit(candidate) + 1];
+        }
+        for (std::size_t d = 1; d <= Digits; ++d) {
+            starts[d] += starts[d - 1];
+        }
+        for (const std::uint64_t candidate : candidates) {
+            sorted[starts[digit(candidate)]++] = candidate;
+        }
+        candidates.swap(sorted);
+    }
+}
+
 } // namespace
 
 EdgeGraph::EdgeGraph(std::vector<Vector3> positions, const std::vector<Triangle>& triangles)
     : positions_(std::move(positions)), faces_(triangles.size()), firstLink_(positions_.size(), None),
-      mergedInto_(positions_.size(), None), faceRemoved_(triangles.size()) {
+      mergedInto_(positions_.size(), None), faceRemoved_(triangles.size()), firstParking_(triangles.size(), None) {
     IndexMap firstEdgeBetween(triangles.size() * 3);
     edges_.reserve(triangles.size() * 3 / 2);
     for (int face = 0; face < std::ssize(triangles); ++face) {
@@ -36,7 +58,7 @@ EdgeGraph::EdgeGraph(std::vector<Vector3> positions, const std::vector<Triangle>
                               face,
                               None,
                               Distance(positions_[from], positions_[to]),
-                              false,
+                              Waiting,
                               {std::exchange(firstLink_[from], 2 * e), std::exchange(firstLink_[to], 2 * e + 1)}});
         }
     }
@@ -46,7 +68,7 @@ EdgeGraph::EdgeGraph(std::vector<Vector3> positions, const std::vector<Triangle>
             initial_.push_back(CandidateFor(e));
         }
     }
-    std::ranges::sort(initial_, std::greater());
+    SortByLength(initial_);
 }
 
 bool EdgeGraph::CollapseShortest() {
@@ -89,8 +111,8 @@ int EdgeGraph::GetOtherFaceEdge(int e, int f) const {
 }
 
 // Only a side that holds `f` changes, so a side without a face stays without one (rule 2). `of` may be none, which
-// can put faces on the border; their waiting edges find that out when their turn comes. The edge's own faces
-// changed, so it is offered again.
+// can put faces on the border; their waiting edges find that out when their turn comes. An edge parked under `f`
+// is no longer barred by it, so it is offered again (rule 3); a waiting one keeps its length and its candidate.
 void EdgeGraph::SetOtherFaceEdge(int e, int f, int of) {
     if (e == None) {
         return;
@@ -100,7 +122,9 @@ void EdgeGraph::SetOtherFaceEdge(int e, int f, int of) {
             *side = of;
         }
     }
-    Offer(e);
+    if (edges_[e].state == f) {
+        Offer(e);
+    }
 }
 
 // The one step after which a face can be off the border that was on it (rule 3), so the edges parked under the face
@@ -110,9 +134,12 @@ void EdgeGraph::SetOtherEdge(int f, int e, int ne) {
         return;
     }
     std::ranges::replace(faces_[f].edges, e, ne);
-    if (const auto [first, last] = blockedByFace_.equal_range(f); first != last && !IsSideFace(f)) {
-        std::for_each(first, last, [this](const auto& blocked) { Offer(blocked.second); });
-        blockedByFace_.erase(first, last);
+    if (firstParking_[f] != None && !IsSideFace(f)) {
+        for (int parking = std::exchange(firstParking_[f], None); parking != None; parking = parkings_[parking].next) {
+            if (const int parked = parkings_[parking].edge; edges_[parked].state == f) {
+                Offer(parked);
+            }
+        }
     }
 }
 
@@ -120,7 +147,7 @@ void EdgeGraph::SetOtherEdge(int f, int e, int ne) {
 // length of an edge that cannot be measured changes only through `MoveEdges`, which asks again.
 bool EdgeGraph::MayEverCollapse(int e) const {
     const Edge& edge = edges_[e];
-    return !edge.removed && edge.f0 != None && edge.f1 != None && edge.dist < std::numeric_limits<float>::max();
+    return edge.state != Removed && edge.f0 != None && edge.f1 != None && edge.dist < std::numeric_limits<float>::max();
 }
 
 // The bits of floats that are not negative sort as the floats do.
@@ -128,17 +155,27 @@ EdgeGraph::Candidate EdgeGraph::CandidateFor(int e) const {
     return Pack(std::bit_cast<std::uint32_t>(edges_[e].dist), e);
 }
 
+// For an edge that may have no candidate of its present length waiting: a parked one, or one whose length changed.
 void EdgeGraph::Offer(int e) {
     if (MayEverCollapse(e)) {
+        edges_[e].state = Waiting;
         offered_.push(CandidateFor(e));
     }
 }
 
+void EdgeGraph::Park(int e, int face) {
+    edges_[e].state = face;
+    parkings_.push_back({e, std::exchange(firstParking_[face], static_cast<int>(parkings_.size()))});
+}
+
 int EdgeGraph::TakeShortest() {
-    while (!initial_.empty() || !offered_.empty()) {
-        const bool takeInitial = offered_.empty() || (!initial_.empty() && initial_.back() < offered_.top());
-        const Candidate candidate = takeInitial ? initial_.back() : offered_.top();
-        takeInitial ? initial_.pop_back() : offered_.pop();
+    while (nextInitial_ < initial_.size() || !offered_.empty()) {
+        const bool takeInitial =
+            offered_.empty() || (nextInitial_ < initial_.size() && initial_[nextInitial_] < offered_.top());
+        const Candidate candidate = takeInitial ? initial_[nextInitial_++] : offered_.top();
+        if (!takeInitial) {
+            offered_.pop();
+        }
 
         const auto e = static_cast<int>(candidate & 0xFFFFFFFF);
         if (!MayEverCollapse(e) || CandidateFor(e) != candidate) {
@@ -150,7 +187,7 @@ int EdgeGraph::TakeShortest() {
         if (blocker == None) {
             return e;
         }
-        blockedByFace_.emplace(blocker, e);
+        Park(e, blocker);
     }
     return None;
 }
@@ -173,14 +210,14 @@ void EdgeGraph::Collapse(int oe) {
     SetOtherEdge(h, ea, eb);
     SetOtherEdge(l, ec, ed);
 
-    edges_[oe].removed = true;
+    edges_[oe].state = Removed;
     if (a != b) {
-        MoveEdges(a, b);
+        MoveEdges(a, b, ea, ec);
         mergedInto_[a] = b;
     }
     for (const int folded : {ea, ec}) {
         if (folded != None) {
-            edges_[folded].removed = true;
+            edges_[folded].state = Removed;
         }
     }
     faceRemoved_[f0] = true;
@@ -190,18 +227,25 @@ void EdgeGraph::Collapse(int oe) {
 }
 
 // Removed edges are left behind, as they are no longer in the list whose ends a collapse moves; faces that still
-// name one see it as it was. Every moved edge has a new length, so it is offered again (rule 1).
-void EdgeGraph::MoveEdges(int from, int to) {
+// name one see it as it was. The two edges that fold away with this collapse move too, for faces that still name
+// them, but are neither measured nor offered. A waiting edge whose length changed is offered again (rule 1); a
+// parked one is measured when it is offered.
+void EdgeGraph::MoveEdges(int from, int to, int folded0, int folded1) {
     for (int link = std::exchange(firstLink_[from], None); link != None;) {
         const int e = link / 2;
         const int end = link % 2;
         Edge& edge = edges_[e];
         const int next = edge.nextLink[end];
-        if (!edge.removed) {
+        if (edge.state != Removed) {
             (end == 0 ? edge.v0 : edge.v1) = to;
-            edge.dist = Distance(positions_[edge.v0], positions_[edge.v1]);
-            edge.nextLink[end] = std::exchange(firstLink_[to], link);
-            Offer(e);
+            if (e != folded0 && e != folded1) {
+                const float dist = std::exchange(edge.dist, Distance(positions_[edge.v0], positions_[edge.v1]));
+                edge.nextLink[end] = std::exchange(firstLink_[to], link);
+                if (edge.state == Waiting &&
+                    std::bit_cast<std::uint32_t>(dist) != std::bit_cast<std::uint32_t>(edge.dist)) {
+                    Offer(e);
+                }
+            }
         }
         link = next;
     }
