@@ -1,8 +1,7 @@
 #include "mesh/EdgeGraph.h"
 
-#include "mesh/IndexMap.h"
-
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -40,19 +39,22 @@ void SortByLength(std::vector<std::uint64_t>& candidates) {
 EdgeGraph::EdgeGraph(std::vector<Vector3> positions, const std::vector<Triangle>& triangles)
     : positions_(std::move(positions)), faces_(triangles.size()), firstLink_(positions_.size(), None),
       mergedInto_(positions_.size(), None), faceRemoved_(triangles.size()), firstParking_(triangles.size(), None) {
-    IndexMap firstEdgeBetween(triangles.size() * 3);
+    // The edge that runs the other way is found in the shorter of its two ends' lists, which is short on any mesh
+    // but one where two vertices both have a great many edges.
+    std::vector<int> links(positions_.size());
     edges_.reserve(triangles.size() * 3 / 2);
     for (int face = 0; face < std::ssize(triangles); ++face) {
         for (int corner = 0; corner < 3; ++corner) {
             const int from = triangles[face][corner];
             const int to = triangles[face][(corner + 1) % 3];
             int& e = faces_[face].edges[corner];
-            if ((e = firstEdgeBetween.Find(Pack(to, from))) != None) {
+            if ((e = FirstEdge(to, from, links[to] < links[from] ? to : from)) != None) {
                 edges_[e].f1 = face;
                 continue;
             }
             e = static_cast<int>(edges_.size());
-            firstEdgeBetween.Add(Pack(from, to), e);
+            ++links[from];
+            ++links[to];
             edges_.push_back({from,
                               to,
                               face,
@@ -69,6 +71,17 @@ EdgeGraph::EdgeGraph(std::vector<Vector3> positions, const std::vector<Triangle>
         }
     }
     SortByLength(initial_);
+}
+
+// The lists hold the newest edge first, so the last match is the first in the edge list.
+int EdgeGraph::FirstEdge(int from, int to, int end) const {
+    int first = None;
+    for (int link = firstLink_[end]; link != None; link = edges_[link / 2].nextLink[link % 2]) {
+        if (const Edge& edge = edges_[link / 2]; edge.v0 == from && edge.v1 == to) {
+            first = link / 2;
+        }
+    }
+    return first;
 }
 
 bool EdgeGraph::CollapseShortest() {

@@ -76,6 +76,9 @@ private:
     /// length is no longer its edge's is out of date: a newer one was offered when the length changed.
     using Candidate = std::uint64_t;
 
+    /// While the graph is built: the first edge from `from` to `to`, looked for among the edges at `end`, one of the
+    /// two.
+    int FirstEdge(int from, int to, int end) const;
     bool IsSideFace(int fe) const;
     int FindEdge(int fe, int v, int oe) const;
     int GetOtherFaceEdge(int e, int f) const;
