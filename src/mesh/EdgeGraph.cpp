@@ -43,6 +43,7 @@ EdgeGraph::EdgeGraph(std::vector<Vector3> positions, const std::vector<Triangle>
     // but one where two vertices both have a great many edges.
     std::vector<int> links(positions_.size());
     edges_.reserve(triangles.size() * 3 / 2);
+    lengths_.reserve(edges_.capacity());
     for (int face = 0; face < std::ssize(triangles); ++face) {
         for (int corner = 0; corner < 3; ++corner) {
             const int from = triangles[face][corner];
@@ -55,11 +56,11 @@ EdgeGraph::EdgeGraph(std::vector<Vector3> positions, const std::vector<Triangle>
             e = static_cast<int>(edges_.size());
             ++links[from];
             ++links[to];
+            lengths_.push_back(Distance(positions_[from], positions_[to]));
             edges_.push_back({from,
                               to,
                               face,
                               None,
-                              Distance(positions_[from], positions_[to]),
                               Waiting,
                               {std::exchange(firstLink_[from], 2 * e), std::exchange(firstLink_[to], 2 * e + 1)}});
         }
@@ -160,12 +161,13 @@ void EdgeGraph::SetOtherEdge(int f, int e, int ne) {
 // length of an edge that cannot be measured changes only through `MoveEdges`, which asks again.
 bool EdgeGraph::MayEverCollapse(int e) const {
     const Edge& edge = edges_[e];
-    return edge.state != Removed && edge.f0 != None && edge.f1 != None && edge.dist < std::numeric_limits<float>::max();
+    return edge.state != Removed && edge.f0 != None && edge.f1 != None &&
+           lengths_[e] < std::numeric_limits<float>::max();
 }
 
 // The bits of floats that are not negative sort as the floats do.
 EdgeGraph::Candidate EdgeGraph::CandidateFor(int e) const {
-    return Pack(std::bit_cast<std::uint32_t>(edges_[e].dist), e);
+    return Pack(std::bit_cast<std::uint32_t>(lengths_[e]), e);
 }
 
 // For an edge that may have no candidate of its present length waiting: a parked one, or one whose length changed.
@@ -174,6 +176,11 @@ void EdgeGraph::Offer(int e) {
         edges_[e].state = Waiting;
         offered_.push(CandidateFor(e));
     }
+}
+
+void EdgeGraph::Remove(int e) {
+    edges_[e].state = Removed;
+    lengths_[e] = std::numeric_limits<float>::quiet_NaN();
 }
 
 void EdgeGraph::Park(int e, int face) {
@@ -191,7 +198,7 @@ int EdgeGraph::TakeShortest() {
         }
 
         const auto e = static_cast<int>(candidate & 0xFFFFFFFF);
-        if (!MayEverCollapse(e) || CandidateFor(e) != candidate) {
+        if (std::bit_cast<std::uint32_t>(lengths_[e]) != candidate >> 32 || !MayEverCollapse(e)) {
             continue;
         }
         // The edge waits until the face that bars it leaves the border (rule 3), or until its own faces change,
@@ -223,14 +230,14 @@ void EdgeGraph::Collapse(int oe) {
     SetOtherEdge(h, ea, eb);
     SetOtherEdge(l, ec, ed);
 
-    edges_[oe].state = Removed;
+    Remove(oe);
     if (a != b) {
         MoveEdges(a, b, ea, ec);
         mergedInto_[a] = b;
     }
     for (const int folded : {ea, ec}) {
         if (folded != None) {
-            edges_[folded].state = Removed;
+            Remove(folded);
         }
     }
     faceRemoved_[f0] = true;
@@ -252,10 +259,10 @@ void EdgeGraph::MoveEdges(int from, int to, int folded0, int folded1) {
         if (edge.state != Removed) {
             (end == 0 ? edge.v0 : edge.v1) = to;
             if (e != folded0 && e != folded1) {
-                const float dist = std::exchange(edge.dist, Distance(positions_[edge.v0], positions_[edge.v1]));
+                const float was = std::exchange(lengths_[e], Distance(positions_[edge.v0], positions_[edge.v1]));
                 edge.nextLink[end] = std::exchange(firstLink_[to], link);
                 if (edge.state == Waiting &&
-                    std::bit_cast<std::uint32_t>(dist) != std::bit_cast<std::uint32_t>(edge.dist)) {
+                    std::bit_cast<std::uint32_t>(was) != std::bit_cast<std::uint32_t>(lengths_[e])) {
                     Offer(e);
                 }
             }

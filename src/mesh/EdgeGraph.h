@@ -54,7 +54,6 @@ private:
     struct Edge {
         int v0, v1;
         int f0, f1; ///< `f1` is the last face found running the other way.
-        float dist;
         /// `Waiting`, `Removed`, or the face that the edge is parked under.
         int state;
         /// Chains the edge into the lists of its two ends. A link is twice the edge's index plus which end it is.
@@ -90,11 +89,15 @@ private:
     void Offer(int e);
     int TakeShortest();
     void Collapse(int oe);
+    void Remove(int e);
     void Park(int e, int face);
     void MoveEdges(int from, int to, int folded0, int folded1);
 
     std::vector<Vector3> positions_;
     std::vector<Edge> edges_;
+    /// By edge, apart from the rest, so that most candidates that are out of date are seen to be at a glance. NaN for
+    /// a removed edge, whose length nothing needs.
+    std::vector<float> lengths_;
     std::vector<FaceEdge> faces_;
     std::vector<int> firstLink_;
     std::vector<int> mergedInto_;
