@@ -125,8 +125,9 @@ int EdgeGraph::GetOtherFaceEdge(int e, int f) const {
 }
 
 // Only a side that holds `f` changes, so a side without a face stays without one (rule 2). `of` may be none, which
-// can put faces on the border; their waiting edges find that out when their turn comes. An edge parked under `f`
-// is no longer barred by it, so it is offered again (rule 3); a waiting one keeps its length and its candidate.
+// can put faces on the border; their waiting edges find that out when their turn comes. A waiting edge keeps its
+// length and its candidate. One parked under `f` would no longer be barred by it and is offered again (rule 3);
+// a collapse calls this only with one of its two inner faces, under which nothing is parked, but the rule holds.
 void EdgeGraph::SetOtherFaceEdge(int e, int f, int of) {
     if (e == None) {
         return;

@@ -72,7 +72,8 @@ private:
     };
 
     /// An edge's length above its index, so that plain comparison gives the order of collapse. A candidate whose
-    /// length is no longer its edge's is out of date: a newer one was offered when the length changed.
+    /// length is no longer its edge's is out of date: a newer one was offered when the length changed, or
+    /// will be when the edge is no longer parked.
     using Candidate = std::uint64_t;
 
     /// While the graph is built: the first edge from `from` to `to`, looked for among the edges at `end`, one of the
