@@ -77,10 +77,12 @@ EdgeGraph::EdgeGraph(std::vector<Vector3> positions, const std::vector<Triangle>
 // The lists hold the newest edge first, so the last match is the first in the edge list.
 int EdgeGraph::FirstEdge(int from, int to, int end) const {
     int first = None;
-    for (int link = firstLink_[end]; link != None; link = edges_[link / 2].nextLink[link % 2]) {
-        if (const Edge& edge = edges_[link / 2]; edge.v0 == from && edge.v1 == to) {
-            first = link / 2;
+    for (int link = firstLink_[end]; link != None;) {
+        const Edge& edge = edges_[link >> 1];
+        if (edge.v0 == from && edge.v1 == to) {
+            first = link >> 1;
         }
+        link = edge.nextLink[link & 1];
     }
     return first;
 }
@@ -253,8 +255,8 @@ void EdgeGraph::Collapse(int oe) {
 // parked one is measured when it is offered.
 void EdgeGraph::MoveEdges(int from, int to, int folded0, int folded1) {
     for (int link = std::exchange(firstLink_[from], None); link != None;) {
-        const int e = link / 2;
-        const int end = link % 2;
+        const int e = link >> 1;
+        const int end = link & 1;
         Edge& edge = edges_[e];
         const int next = edge.nextLink[end];
         if (edge.state != Removed) {
