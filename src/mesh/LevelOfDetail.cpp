@@ -53,22 +53,38 @@ MeshPtr GetLODMeshData(const MeshPtr& md, float bias) {
     for (std::size_t left = CollapseCount(md->vertices.size(), bias); left > 0 && graph.CollapseShortest(); --left) {
     }
 
-    // Only the vertices and faces that are left are copied. Every corner names a vertex that is left, since a merged
-    // vertex is followed to the one it was merged into.
-    const auto remains = std::make_shared<Mesh>(Mesh{md->renderer, {}, {}, md->bones, md->materials});
+    // Only the vertices and faces that are left are copied, as a deep copy of a mesh holding just those would copy
+    // them: the same materials, copies of the bones that the weights name, and faces naming the copied vertices. A
+    // corner names a vertex that is left, since a merged vertex is followed to the one it was merged into; and the
+    // graph names each vertex by its first place in the list, so no vertex left before it is the same object.
+    const auto copy = std::make_shared<Mesh>();
+    copy->renderer = md->renderer;
+    copy->materials = Clone(md->materials);
+    copy->bones = Clone(md->bones);
+    std::vector<VertexPtr> left;
+    std::vector<int> placeLeft(md->vertices.size(), IndexMap::None);
     for (int vertex = 0; vertex < std::ssize(md->vertices); ++vertex) {
         if (graph.HasVertex(vertex)) {
-            remains->vertices.push_back(md->vertices[vertex]);
+            placeLeft[vertex] = static_cast<int>(left.size());
+            left.push_back(md->vertices[vertex]);
         }
     }
-    const auto corner = [&](int face, int which) { return md->vertices[graph.Successor((*triangles)[face][which])]; };
+    copy->vertices = Clone(left, *md, *copy);
+
+    // A material that is not in the list comes out as null, as in a deep copy.
+    const IndexMap materials(md->materials);
+    const auto corner = [&](int face, int which) {
+        return copy->vertices[placeLeft[graph.Successor((*triangles)[face][which])]];
+    };
     for (int face = 0; face < std::ssize(md->faces); ++face) {
         if (graph.HasFace(face)) {
-            remains->faces.push_back(
-                std::make_shared<Face>(md->faces[face]->mt, corner(face, 0), corner(face, 1), corner(face, 2)));
+            const MaterialPtr& material = md->faces[face]->mt;
+            copy->faces.push_back(
+                std::make_shared<Face>(materials.Find(material) != IndexMap::None ? material : nullptr, corner(face, 0),
+                                       corner(face, 1), corner(face, 2)));
         }
     }
-    return Clone(remains);
+    return copy;
 }
 
 std::vector<MeshPtr> GetLODMeshDatas(const std::vector<MeshPtr>& mds, float bias) {

@@ -1,6 +1,8 @@
 // Holds the fast operations against plain versions that search everything, on many small and nasty meshes.
 
+#include "LumpyBall.h"
 #include "RandomMesh.h"
+#include "engine/render/Material.h"
 #include "mesh/Clip.h"
 #include "mesh/Clone.h"
 #include "mesh/Edit.h"
@@ -152,6 +154,62 @@ TEST(MeshReference, LevelOfDetail) {
         ASSERT_EQ(Topology(*fast), Topology(*mesh)) << "round " << round;
     }
     EXPECT_GT(removed, Rounds * 3u);
+}
+
+// A closed irregular surface, unlike the lattice: every edge differs in length, and reducing it far folds it until
+// edges run from a vertex to itself, so the order of collapse is tested where a queue of lengths can go wrong.
+TEST(MeshReference, LevelOfDetailOnAnIrregularBall) {
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        for (const float bias : {0.5f, 0.1f, 0.0f}) {
+            const MeshPtr ball = Editable(LumpyBall(seed == 3 ? 2 : 3, seed));
+            for (int i = 0; i < std::ssize(ball->vertices); ++i) {
+                ball->vertices[i]->index = i;
+            }
+            const MeshPtr fast = GetLODMeshData(ball, bias);
+            SlowReduce(*ball, bias);
+            ASSERT_EQ(Topology(*fast), Topology(*ball)) << "seed " << seed << ", bias " << bias;
+        }
+    }
+}
+
+// What is left is copied as a deep copy copies: new vertices and bones, weights naming the new bones, the list's
+// materials, and null for a face's material that is not in the list. The input is unchanged.
+TEST(MeshReference, AReducedMeshIsADeepCopyOfWhatIsLeft) {
+    const MeshPtr ball = Editable(LumpyBall(2, 4));
+    const auto bone = std::make_shared<BoneIndex>(BoneIndex{.index = 7});
+    const auto listed = std::make_shared<Engine::Material>();
+    ball->bones = {bone};
+    ball->materials = {listed};
+    for (int i = 0; i < std::ssize(ball->vertices); ++i) {
+        ball->vertices[i]->index = i;
+        ball->vertices[i]->weights = std::vector<BoneWeight>{{bone, 0.5f}};
+    }
+    for (int i = 0; i < std::ssize(ball->faces); ++i) {
+        ball->faces[i]->mt = i % 3 == 0 ? std::make_shared<Engine::Material>() : listed;
+    }
+    const std::vector<int> before = Topology(*ball);
+
+    const MeshPtr fast = GetLODMeshData(ball, 0.3f);
+    const MeshPtr slow = Clone(ball);
+    SlowReduce(*slow, 0.3f);
+    EXPECT_EQ(Topology(*ball), before);
+    ASSERT_EQ(Topology(*fast), Topology(*slow));
+    ASSERT_LT(fast->faces.size(), ball->faces.size() / 2);
+    EXPECT_EQ(fast->materials, ball->materials);
+    ASSERT_EQ(fast->bones.size(), 1u);
+    EXPECT_NE(fast->bones[0], bone);
+    EXPECT_EQ(fast->bones[0]->index, 7);
+    for (const VertexPtr& vertex : fast->vertices) {
+        EXPECT_NE(vertex, ball->vertices[vertex->index]);
+        ASSERT_EQ(vertex->weights.size(), 1u);
+        EXPECT_EQ(vertex->weights[0], (BoneWeight{fast->bones[0], 0.5f}));
+    }
+    for (std::size_t i = 0; i < fast->faces.size(); ++i) {
+        EXPECT_EQ(fast->faces[i]->mt, slow->faces[i]->mt);
+    }
+    EXPECT_EQ(std::ranges::count(fast->faces, nullptr, &Face::mt) + std::ranges::count(fast->faces, listed, &Face::mt),
+              std::ssize(fast->faces));
+    EXPECT_GT(std::ranges::count(fast->faces, nullptr, &Face::mt), 0);
 }
 
 TEST(MeshReference, MergeAndWelds) {
