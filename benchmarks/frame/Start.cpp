@@ -1,5 +1,7 @@
 #include "Figure.h"
 #include "base/Log.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameLimiter.h"
@@ -16,6 +18,7 @@
 #include <GLES3/gl3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace Valdrenne::Bench {
@@ -28,6 +31,12 @@ constexpr int Launches = 5;
 constexpr double MostSeconds = 60;
 constexpr int Finger = 0;
 
+/// A player's start opens a window and the speakers. Where there is no display, the window is drawn offscreen, and
+/// the speakers are opened all the same, so that only the window system's part of the work is left out.
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
 std::int64_t Nanoseconds(Clock::time_point moment) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
 }
@@ -36,15 +45,18 @@ double SecondsBetween(Clock::time_point from, std::int64_t nanoseconds) {
     return static_cast<double>(nanoseconds - Nanoseconds(from)) / 1e9;
 }
 
-/// In a new process: the game's own start, as a new guest with no settings on a data folder of its own, and its main
-/// loop with every frame drawn. Between frames it taps the title's sign-in button through the input, as a finger
-/// would, until a tap is taken. Writes the steady clock's nanoseconds at the end of the first frame drawn and at the
-/// end of the frame that took the tap, which is when the sign-in panel has gone.
+/// In a new process: the game's own start (see `HasDisplay`), as a new guest with no settings on a data folder of its
+/// own, and its main loop with every frame drawn. Between frames it taps the title's sign-in button through the input,
+/// as a finger would, until a tap is taken. Writes the steady clock's nanoseconds at the end of the first frame drawn
+/// and at the end of the frame that took the tap, which is when the sign-in panel has gone.
 int LaunchAndSignIn() {
     Log::SetConsoleLevel(Log::Level::Error);
     const Testing::TempFolder folder;
     const Game::LaunchOptions options{.DataDir = folder.Path()};
-    Game::Launch launch(options, Game::Launch::Display::Offscreen);
+    Game::Launch launch(options, HasDisplay() ? Game::Launch::Display::Window : Game::Launch::Display::Offscreen);
+    if (!HasDisplay()) {
+        GetService<AudioSystem>().Connect(AudioDevice::OpenSpeakers());
+    }
     std::optional<Server::LocalServer> server;
     if (options.NeedsLocalServer()) {
         server.emplace(Server::ServerOptions::FromConfig(Application::DataFolder()));
@@ -111,7 +123,9 @@ const Measurement Launch("frame", [](Report& report) {
         firstFrame.push_back(SecondsBetween(run.Started, drawn));
         signIn.push_back(SecondsBetween(run.Started, tapped));
     }
-    const std::string median = "launch in a new process, median of " + std::to_string(Launches) + ": ";
+    const std::string median = std::string("launch in a new process, ") +
+                               (HasDisplay() ? "in a window" : "drawn offscreen, speakers open") + ", median of " +
+                               std::to_string(Launches) + ": ";
     report.AtMost(median + "seconds from exec to the first frame drawn", Median(firstFrame), 1.0);
     report.Note(median + "seconds from exec until the title's sign-in button takes a tap", Median(signIn), "s");
     report.Note(median + "of those, the title's fixed wait on the logo", Game::Client::LogoSeconds, "s");
