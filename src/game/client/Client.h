@@ -15,6 +15,7 @@ class SessionClientTCP;
 namespace Valdrenne::Engine {
 class AudioMixer;
 class AudioMixerGroup;
+struct HttpResponse;
 } // namespace Valdrenne::Engine
 
 namespace Valdrenne::Game {
@@ -114,11 +115,16 @@ public:
     void LoadTableFromAsset(Table* table, std::string_view name);
     /// False when the text is empty, or cannot be decrypted or parsed.
     bool LoadTableFromText(Table* table, std::string_view text);
-    /// Refreshes every table from the web. The built-in file stands in for one that fails, and for all after a
-    /// download that fails.
+    /// Refreshes every table from the web. The built-in file stands in for one that fails, and for every file from
+    /// the first that the store gives no answer for.
     Routine TablePatchProc();
+    /// `ok` when the store answered with success; the text is empty otherwise.
     Routine SendRequestWebTextProc(std::string url, std::function<void(bool ok, const std::string& text)> handler);
+    /// The same download, whose handler also learns whether the store answered at all.
+    Routine SendRequestWebProc(std::string url, std::function<void(const Engine::HttpResponse& response)> handler);
     static std::string GetStringFromWebData(std::string_view bytes);
+    /// The text of a successful answer, else empty.
+    static std::string WebText(const Engine::HttpResponse& response);
 
     // --- Device settings (DeviceSettings.cpp)
 

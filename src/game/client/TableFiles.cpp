@@ -55,28 +55,35 @@ Routine Client::TablePatchProc() {
     if (!TablePatch || TablePatchURL.empty()) {
         co_return;
     }
-    // Everything is fetched first, so that no frame ever sees the tables half filled.
-    std::vector<std::string> texts;
-    bool downloaded = true;
-    for (const TableName& file : TableNames) {
-        co_await SendRequestWebTextProc(Format(TablePatchURL, file.Name), [&](bool ok, const std::string& text) {
-            downloaded = ok;
-            texts.push_back(text);
+    // Everything is fetched first, so that no frame ever sees the tables half filled. A file the store does not
+    // hold, or answers with an error, falls back to its built-in file alone: a store usually holds only the tables
+    // it changes.
+    std::vector<std::string> texts(TableNames.size());
+    std::vector<bool> reported(TableNames.size());
+    for (std::size_t index = 0; index < TableNames.size(); ++index) {
+        const std::string& name = TableNames[index].Name;
+        bool answered = false;
+        co_await SendRequestWebProc(Format(TablePatchURL, name), [&](const HttpResponse& response) {
+            answered = response.Answered();
+            if (answered && !response.Succeeded()) {
+                reported[index] = true;
+                Util::Logger::Error(Format("{0} could not be downloaded (status {1}); the built-in file is used.", name,
+                                           response.Status));
+            }
+            texts[index] = WebText(response);
         });
-        // A store that has failed once will most likely fail again, and each try may wait out its whole time-out.
-        if (!downloaded) {
-            Util::Logger::Error(
-                Format("{0} could not be downloaded; the built-in files are used from it on.", file.Name));
-            texts.pop_back();
+        // A store that gives no answer at all will most likely give none again, and each try may wait out its whole
+        // time-out.
+        if (!answered) {
+            Util::Logger::Error(Format("{0} could not be downloaded; the built-in files are used from it on.", name));
+            std::fill(reported.begin() + static_cast<std::ptrdiff_t>(index), reported.end(), true);
             break;
         }
     }
-    const std::size_t fetched = texts.size();
-    texts.resize(TableNames.size());
 
     const std::vector<std::size_t> failed = ReplaceTables(*this, texts);
     for (const std::size_t index : failed) {
-        if (index < fetched) {
+        if (!reported[index]) {
             Util::Logger::Error(Format("{0} could not be patched; the built-in file is used.", TableNames[index].Name));
         }
         texts[index].clear();
@@ -88,14 +95,24 @@ Routine Client::TablePatchProc() {
 }
 
 Routine Client::SendRequestWebTextProc(std::string url, std::function<void(bool ok, const std::string& text)> handler) {
+    co_await SendRequestWebProc(std::move(url), [&handler](const HttpResponse& response) {
+        if (handler) {
+            handler(response.Succeeded(), WebText(response));
+        }
+    });
+}
+
+Routine Client::SendRequestWebProc(std::string url, std::function<void(const HttpResponse& response)> handler) {
     HttpRequest request(
         {.Url = std::move(url), .Headers = {{"Content-Type", "text/plain"}}, .TimeoutSeconds = WebTextSeconds});
     co_await WaitUntil([&request] { return request.IsDone(); });
-
-    const HttpResponse& response = request.Response();
     if (handler) {
-        handler(response.Succeeded(), response.Succeeded() ? GetStringFromWebData(response.Body) : std::string());
+        handler(request.Response());
     }
+}
+
+std::string Client::WebText(const HttpResponse& response) {
+    return response.Succeeded() ? GetStringFromWebData(response.Body) : std::string();
 }
 
 std::string Client::GetStringFromWebData(std::string_view bytes) {

@@ -58,11 +58,24 @@ TEST_F(TablePatchTest, EncryptedFilesAreDecrypted) {
 }
 
 TEST_F(TablePatchTest, TheBuiltInFileStandsInForOneThatFails) {
+    files_.erase("TableSkillValue");
     files_["TableItemValue"].resize(200);
-    files_["TableSkillValue"].clear();
-    files_.erase("TableMonsterValue");
+    files_["TableMonsterValue"].clear();
     Patch();
     EXPECT_EQ(log_.Errors().size(), 4U); // One for each file, and the reason why one cannot be parsed.
+}
+
+TEST_F(TablePatchTest, AFileTheStoreDoesNotHoldLeavesTheLaterFilesPatched) {
+    files_.erase("TableServer");
+    std::string& strings = files_["TableString"];
+    const std::string old = "The Sunken Crypt";
+    strings.replace(strings.find(old), old.size(), "The Drowned Crypt");
+    Patch();
+    const TableStage::Row crypt = tables_.TableStage.Get(1);
+    ASSERT_TRUE(crypt);
+    EXPECT_THAT(GameUtil::GetStageText(*crypt, 1), testing::HasSubstr("The Drowned Crypt"));
+    EXPECT_GT(tables_.TableServer.Count(), 0);
+    EXPECT_THAT(log_.Errors(), testing::ElementsAre(testing::HasSubstr("TableServer could not be downloaded")));
 }
 
 TEST_F(TablePatchTest, AFileThatBreaksOffLeavesNoneOfItsRows) {
