@@ -1,5 +1,7 @@
 #include "game/stage/GamePlay.h"
 
+#include "base/Format.h"
+#include "base/Logger.h"
 #include "base/Random.h"
 #include "base/math/Extentions.h"
 #include "common/records/GameValue.h"
@@ -206,14 +208,18 @@ void GamePlay::EndStage() {
     } else if (stage->Type != GameValue::StageTypeStage) {
         // Nothing follows such a stage, so dying and giving up have to stay possible.
         SetPlaying(false);
-    } else if (level < stage->MapCount && client->HasStageLevel(level + 1)) {
+    } else if (level >= stage->MapCount) {
+        End(LevelState::Ended);
+        StageEnd(true);
+    } else if (client->HasStageLevel(level + 1)) {
         client->AddStageExp(true);
         client->LoadStageNextLevel(0, [hp = Hero->HP] { CarryHP(hp); }, true);
         End(LevelState::Leaving);
     } else {
-        // The last level, or one after which the stage's data has no map: either way the hero has come through.
-        End(LevelState::Ended);
-        StageEnd(true);
+        // The tables promise a floor they do not hold. Its floors were not all played, so the stage is not cleared;
+        // the hero stays, and dying and giving up stay possible.
+        Util::Logger::Error(Format("Stage {0} has no map for level {1}; its exit stays shut.", stage->ID, level + 1));
+        SetPlaying(false);
     }
 }
 

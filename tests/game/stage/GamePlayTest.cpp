@@ -7,6 +7,7 @@
 #include "game/stage/TriggerRoom.h"
 #include "game/ui/UIMessageBox.h"
 #include "game/ui/UIPanels.h"
+#include "game/ui/stage/UIStageEnd.h"
 
 namespace Valdrenne::Game {
 
@@ -99,12 +100,23 @@ TEST_F(Level, TheLastExitAndEveryRaceEndTheStage) {
     EXPECT_EQ(Taken(prize->Reward == RewardType::Gem ? 2 : 1), prize->Value);
 }
 
-TEST_F(Level, AnExitWithNoMapForTheNextFloorEndsTheStage) {
+TEST_F(Level, AnExitWithNoMapForTheNextFloorStaysShutAndClearsNothing) {
     Tables::Instance().TableMap.Clear();
     GoTo(AtExit);
-    EXPECT_TRUE(UIPanels::StageEnd.IsShow());
-    EXPECT_EQ(Play().State(), GamePlay::LevelState::Ended);
+    RunSeconds(1);
+    EXPECT_FALSE(UIPanels::StageEnd.IsShow());
+    EXPECT_EQ(Play().State(), GamePlay::LevelState::Halted);
     EXPECT_EQ(Client::Instance->CurStageLevel, 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no map for level 2")));
+
+    // The hero stays on the floor, where dying still ends the stage, as a loss.
+    EXPECT_THAT(Hero().Pos(), Testing::IsNear(AtExit, 0.5f));
+    Kill(Hero());
+    RunFrames(2);
+    EXPECT_TRUE(UIPanels::StageEnd.IsShow());
+    const auto* verdict = Scene::FindComponent<UIStageEnd>();
+    ASSERT_TRUE(verdict);
+    EXPECT_FALSE(verdict->Clear);
 }
 
 TEST_F(Level, GivingUpEndsItOnce) {

@@ -51,6 +51,13 @@ protected:
 
     void TearDown() override { EXPECT_THAT(log_.Errors(), testing::IsEmpty()); }
 
+    /// The errors logged so far, which then no longer fail the test.
+    std::vector<std::string> TakeErrors() {
+        std::vector<std::string> errors = log_.Errors();
+        log_.Clear();
+        return errors;
+    }
+
     void Enter(int stage, int level) {
         Client::Instance->LoadStage(stage, level, false);
         AwaitLevel();
