@@ -114,6 +114,18 @@ TEST_F(ClientTCP, AnAttemptWithoutAnAnswerIsLoggedWhenTheTimerGivesUpOnIt) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Format("Cannot connect to 127.0.0.1:{0}", full.Port()))));
 }
 
+TEST_F(ClientTCP, AnAttemptReplacedBeforeItsTimeIsNoError) {
+    const RawSocket full = RawSocket::Listen(0);
+    const RawSocket queued = RawSocket::Connect(full.Port());
+    LogCapture log;
+    client.Connect(LoopbackAt(full.Port()), NoteConnect());
+    Wait(2);
+    client.Reconnect();
+    ASSERT_TRUE(Until([&] { return !events.empty(); }));
+    EXPECT_THAT(events, ElementsAre("connect False"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(ClientTCP, AnAttemptThatAReconnectReplacesReportsFalse) {
     client.Connect(LoopbackAt(listener.Port()), NoteConnect());
     client.Reconnect();

@@ -70,6 +70,8 @@ private:
     EndPoint connectingTo_; ///< Of the last attempt.
     /// Set on the I/O thread once the last attempt has connected or failed; null before the first.
     std::shared_ptr<std::atomic<bool>> lastAttemptAnswered_;
+    float attemptSeconds_ = 0;        ///< What the reconnect timer gives an attempt before it makes the next.
+    std::int64_t lastAttemptDue_ = 0; ///< By `Clock::Monotonic`: when the last attempt has had that time.
     /// By attempt. They wait here so that what they capture is never destroyed on the I/O thread.
     std::map<int, ConnectCallback> connectCallbacks_;
 };
