@@ -1,8 +1,11 @@
 #include "net/tcp/ServerTCP.h"
+#include "net/tcp/SessionClientTCP.h"
 
 #include "support/Loopback.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace Valdrenne::Net {
 namespace {
@@ -228,6 +231,81 @@ TEST_F(ServerOverTCP, WaitEndsWhenAConnectionOrAPacketComesInOrAnotherThreadWake
     EXPECT_TRUE(server.Wait(std::chrono::minutes(10)));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1));
 }
+
+/// How the owner of a server drives it, one step at a time, without ever sleeping in its `Wait`.
+struct BusyOwner {
+    const char* Name;
+    void (*Step)(ServerTCP& server);
+};
+
+void PrintTo(const BusyOwner& owner, std::ostream* out) {
+    *out << owner.Name;
+}
+
+class ABusyOwner : public testing::TestWithParam<BusyOwner> {};
+
+// Whatever else the owner has queued, and however it decides to rest, what waits in the kernel is read: once
+// connected, a client's requests, sent a few at a time over loopback, are all handled once and all answered.
+TEST_P(ABusyOwner, StillHearsEveryRequest) {
+    ServerTCP server;
+    std::map<std::string, int> handled;
+    server.OnConnect.Subscribe([&](const std::shared_ptr<SessionServerTCP>& session) {
+        session->OnRequest.Subscribe([&](int, const Payload& data, const Answer& answer) {
+            ++handled[std::string(AsText(data))];
+            answer(data);
+        });
+    });
+    ASSERT_TRUE(server.Start(0, IPAddress::Loopback()));
+    SessionClientTCP client;
+    client.Connect("127.0.0.1", server.Port(), [](bool) {});
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            client.Update();
+            server.Update();
+        },
+        [&] { return client.SessionID() > 0 && !client.IsBusy(); }));
+
+    const auto step = [&] {
+        client.Update();
+        GetParam().Step(server);
+    };
+
+    constexpr int Rounds = 20;
+    constexpr int PerRound = 5;
+    std::vector<std::string> answered;
+    for (int round = 0; round < Rounds; ++round) {
+        for (int i = 0; i < PerRound; ++i) {
+            client.Request(1, MakePayload(std::to_string(round * PerRound + i)),
+                           [&](int, const Payload& data) { answered.emplace_back(data ? AsText(data) : "null"); });
+        }
+        ASSERT_TRUE(PumpUntil(step, [&] { return std::ssize(answered) == (round + 1) * PerRound; })) << round;
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < Rounds * PerRound; ++i) {
+        expected.push_back(std::to_string(i));
+    }
+    EXPECT_EQ(answered, expected);
+    EXPECT_EQ(std::ssize(handled), Rounds * PerRound);
+    EXPECT_THAT(handled, testing::Each(testing::Pair(testing::_, 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Every, ABusyOwner,
+    testing::Values(
+        // Its own work, queued through the dispatcher after every update, so that no update finds the queue empty.
+        BusyOwner{"QueuesWorkOnEveryUpdate",
+                  [](ServerTCP& server) {
+                      server.Update();
+                      server.Wake();
+                  }},
+        // It updates only when the server says that an update would find something.
+        BusyOwner{"UpdatesOnlyWhenNotIdle",
+                  [](ServerTCP& server) {
+                      if (!server.IsIdle()) {
+                          server.Update();
+                      }
+                  }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ServerOverTCP, ClosingEndsItsSessionsAndFreesThePort) {
     const int port = server.Port();

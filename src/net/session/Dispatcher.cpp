@@ -64,11 +64,16 @@ bool Dispatcher::Wait(std::int64_t due, std::chrono::nanoseconds timeout) {
     return Wait(Ticks(std::min(untilDue, std::chrono::duration_cast<Ticks>(timeout).count())));
 }
 
-void Dispatcher::Update() {
-    if (isEmpty_ && io_ && !isStopped_) {
+void Dispatcher::Poll() {
+    if (io_ && !isStopped_) {
         const RunningIoOf running(*this);
         io_->Poll();
     }
+}
+
+void Dispatcher::Update() {
+    // Even with work queued: an owner that always has some would otherwise never read what its sockets hold.
+    Poll();
     if (isEmpty_) {
         return;
     }

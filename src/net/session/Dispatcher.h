@@ -17,16 +17,21 @@ public:
     using Action = std::function<void()>;
 
     Dispatcher() = default;
-    /// For an owner whose sockets complete on `io`: `Update` runs what is ready there when nothing is queued, and
-    /// `Wait` sleeps in it.
+    /// For an owner whose sockets complete on `io`: every `Update` first runs what is ready there, and `Wait` sleeps
+    /// in it.
     explicit Dispatcher(std::shared_ptr<IoLoop> io) : io_(std::move(io)) {}
 
     /// Queues an action. Any thread may call this.
     void Invoke(Action action);
 
     /// Runs what has been queued so far, in order; what those actions queue waits for the next call. An action that
-    /// throws is logged and the rest still run. The caller keeps the dispatcher alive meanwhile.
+    /// throws is logged and the rest still run. The caller keeps the dispatcher alive meanwhile. With a loop, it
+    /// first `Poll`s, so that an owner that always has work queued still reads its sockets.
     void Update();
+
+    /// With a loop, runs the completions that are ready in it, which read what the kernel holds and queue it. Never
+    /// blocks. For the owner's thread; nothing without a loop, whose sockets complete on the I/O thread.
+    void Poll();
 
     /// Blocks until an action is queued or `timeout` has passed, and tells whether one is. For an owner that has
     /// nothing else to do; it wakes as soon as an I/O thread, or a completion of its own loop, queues work, instead of

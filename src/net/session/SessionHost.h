@@ -26,7 +26,7 @@ public:
     void Init(const SessionOption& option) { option_ = option; }
 
     /// Runs the sessions' timers, then one pass of the dispatcher. A request takes four passes from its arrival to
-    /// its answer's departure. A TCP server reads its sockets first when nothing is queued.
+    /// its answer's departure. A TCP server first takes what its sockets hold, without blocking, whatever is queued.
     void Update() {
         const std::shared_ptr<Dispatcher> dispatcher = dispatcher_;
         // Sessions announce when they will have work, so idle ones cost nothing in between.
@@ -48,8 +48,13 @@ public:
         }
     }
 
-    /// True while an `Update` would find no queued work, so that a server's loop may rest.
-    bool IsIdle() const { return dispatcher_->IsEmpty(); }
+    /// True while an `Update` would find no queued work, so that a server's loop may rest. A TCP server first takes
+    /// what its sockets hold, without blocking, so that a packet that waits in the kernel counts as work. For the
+    /// thread that runs the server.
+    bool IsIdle() {
+        dispatcher_->Poll();
+        return dispatcher_->IsEmpty();
+    }
 
     /// Blocks until `Update` has work, whether queued or a session's timer, or at most `timeout`, and tells whether
     /// work is queued. For the thread that runs the server, between two updates: it wakes as soon as a packet has
@@ -77,9 +82,10 @@ public:
     /// Oldest first, including those that have not completed a handshake.
     const std::vector<std::shared_ptr<SessionType>>& Sessions() const { return sessions_; }
 
-    /// Takes a session off the list without closing it. It stays with this server: its requests are still handled
-    /// and answered through the dispatcher, and its `Close` still raises `OnDisconnect`. Only its timers stop, as
-    /// nothing updates it any more but whoever holds it.
+    /// Takes a session off the list without closing it. It stays with this server, and its `Close` still raises
+    /// `OnDisconnect`. Over TCP it keeps its socket, so its requests are still handled and answered through the
+    /// dispatcher. A UDP server finds a datagram's session by its sender in the list, so the peer's next datagram
+    /// begins a new session instead. Only its timers stop, as nothing updates it any more but whoever holds it.
     void Remove(SessionType& session) {
         std::erase_if(sessions_, [&session](const auto& listed) { return listed.get() == &session; });
         std::erase_if(removed_, [](const auto& held) { return held.expired(); });
