@@ -2,12 +2,16 @@
 //
 // Reduction. The two sides do not do the same work, and the figures say so: the toolkit collapses the shortest edge
 // between two inner faces again and again, as its authoring tools ask, while meshoptimizer collapses by quadric error
-// with checks against folding. What is made alike is the rest: both start from one indexed mesh, both keep an open
-// border (meshoptimizer is told to lock it, as the toolkit never removes a face on it), and meshoptimizer is asked for
-// the very triangle count that the toolkit reached. Beside the time stand the triangles each side reached and how far
-// the original's vertices lie from each reduced surface, measured in one way for both. A toolkit result that is not
-// a whole mesh (a corner naming a vertex that is not in its list, or an export that fails) misses its limit. The
-// toolkit works on its editable mesh, so building that from the engine's arrays is timed and printed beside.
+// with checks against folding. What is made alike is the rest. The ratio is what a caller holding a model's mesh
+// waits for on each side: the toolkit imports the mesh from its renderer, reduces it and exports it back to arrays,
+// the editable meshes between them freed, while meshoptimizer is called once on the same arrays. The toolkit's
+// reduction alone, of a mesh already imported, is printed beside it. Both keep an open border (meshoptimizer is told
+// to lock it, as the toolkit never removes a face on it), and meshoptimizer is asked for the very triangle count that
+// the toolkit reached. A side that does less work would be faster, so the figure misses when the toolkit keeps more
+// vertices than its bias leaves (it stopped early), or when meshoptimizer's triangles are more than 1 % off the
+// toolkit's. Beside the time stand how far the original's vertices lie from each reduced surface, measured in one way
+// for both. A toolkit result that is not a whole mesh (a corner naming a vertex that is not in its list, or an export
+// that fails) misses its limit too.
 //
 // Welding. The toolkit's weld joins vertices within a distance through a spatial grid, and meshoptimizer's remap joins
 // only vertices whose bytes are equal, by hashing. On a soup cut from a mesh with shared vertices both must give back
@@ -22,6 +26,10 @@
 
 #include "Figure.h"
 #include "SurfaceDistance.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "mesh/EdgeGraph.h"
 #include "mesh/Exchange.h"
 #include "mesh/LevelOfDetail.h"
 #include "mesh/LumpyBall.h"
@@ -72,34 +80,96 @@ std::size_t UnlistedCorners(const Util::Mesh& mesh) {
     return unlisted;
 }
 
+/// The reduction asks for a tenth of the vertices.
+constexpr float Bias = 0.1f;
+
+/// What a bias leaves of a mesh's vertices. The toolkit makes (1 - bias) times the vertex count of collapses, worked
+/// in single precision and cut toward zero, and each merges one vertex into another, except that collapsing an edge
+/// that runs from a vertex to itself (which a folded surface can have) keeps that vertex. How many do so is counted on
+/// the toolkit's own edge graph, collapsed that many times; one that runs out of edges sooner counts as keeping the
+/// vertices of the collapses it lacks, so that a result that stopped early has more vertices than this in any case.
+struct BiasLeaves {
+    std::size_t Vertices = 0;
+    std::size_t KeptBySelfEdges = 0; ///< Collapses of an edge from a vertex to itself.
+};
+
+BiasLeaves VerticesTheBiasLeaves(const Engine::Mesh& mesh, float bias) {
+    const std::size_t count = mesh.Positions.size();
+    const float asked = (1.0f - bias) * static_cast<float>(count);
+    const auto collapses = static_cast<std::size_t>(std::clamp(asked, 0.0f, static_cast<float>(count)));
+
+    std::vector<Util::MeshTool::EdgeGraph::Triangle> triangles;
+    const std::vector<std::uint32_t>& indices = mesh.SubMeshes[0];
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        triangles.push_back(
+            {static_cast<int>(indices[i]), static_cast<int>(indices[i + 1]), static_cast<int>(indices[i + 2])});
+    }
+    Util::MeshTool::EdgeGraph graph(mesh.Positions, triangles);
+    std::size_t made = 0;
+    while (made < collapses && graph.CollapseShortest()) {
+        ++made;
+    }
+    std::size_t left = 0;
+    for (int vertex = 0; vertex < std::ssize(mesh.Positions); ++vertex) {
+        left += graph.HasVertex(vertex) ? 1 : 0;
+    }
+    const std::size_t kept = left - (count - made);
+    return {count - collapses + kept, kept};
+}
+
 void MeasureReduction(Report& report, const Model& model) {
     const std::vector<Vector3>& positions = model.Mesh.Positions;
     const std::vector<std::uint32_t>& indices = model.Mesh.SubMeshes[0];
     const std::string name = model.Name + " to a tenth";
 
-    const double building = SecondsPerCall([&] { Util::Editable(model.Mesh); });
-    const Util::MeshPtr editable = Util::Editable(model.Mesh);
-    const Util::MeshPtr reduced = Util::MeshTool::GetLODMeshData(editable, 0.1f);
-    const std::size_t unlisted = UnlistedCorners(*reduced);
-    const std::shared_ptr<Engine::Mesh> exported = unlisted == 0 ? Util::MeshTool::GetMesh(reduced) : nullptr;
-    const std::size_t target = reduced->faces.size() * 3;
+    // The model as a caller holds it: shown by a renderer, from whose mesh the toolkit imports.
+    Engine::Runtime runtime(Engine::Runtime::Mode::Authoring);
+    auto* renderer =
+        Engine::CreateObject(model.Name)->AddComponent<Engine::MeshRenderer>([&](Engine::MeshRenderer& shown) {
+            shown.Mesh = std::make_shared<Engine::Mesh>(model.Mesh);
+        });
+
+    // The caller's whole wait: from the renderer's mesh to the reduced one in arrays, the editable meshes between
+    // them freed again.
+    std::shared_ptr<Engine::Mesh> exported;
+    const auto wholeWait = [&] {
+        exported = Util::MeshTool::GetMesh(Util::MeshTool::GetLODMeshData(Util::MeshTool::GetMeshData(renderer), Bias));
+    };
+    wholeWait();
+    const Util::MeshPtr imported = Util::MeshTool::GetMeshData(renderer);
+    const Util::MeshPtr reduced = Util::MeshTool::GetLODMeshData(imported, Bias);
+    const std::size_t unlisted = reduced ? UnlistedCorners(*reduced) : 1;
+    const std::size_t triangles = exported ? exported->SubMeshes[0].size() / 3 : 0;
 
     std::vector<std::uint32_t> simplified(indices.size());
     std::size_t reached = 0;
     const auto simplify = [&] {
         reached = meshopt_simplify(simplified.data(), indices.data(), indices.size(), &positions[0].x, positions.size(),
-                                   sizeof(Vector3), target, 1.0f, meshopt_SimplifyLockBorder, nullptr);
+                                   sizeof(Vector3), triangles * 3, 1.0f, meshopt_SimplifyLockBorder, nullptr);
     };
     const double peer = SecondsPerCall(simplify);
-    const double ours = SecondsPerCall([&] { Util::MeshTool::GetLODMeshData(editable, 0.1f); });
+    const double whole = SecondsPerCall(wholeWait);
+    const double reduction = SecondsPerCall([&] { Util::MeshTool::GetLODMeshData(imported, Bias); });
     simplified.resize(reached);
 
-    report.Note(name + ": toolkit, shortest edge", ours * 1000, "ms");
-    report.Note(name + ": meshoptimizer, quadric error", peer * 1000, "ms");
-    report.AtMost(name + ": toolkit's time / meshoptimizer's", ours / peer, 3.0);
-    report.Note(name + ": toolkit, building its mesh first", building * 1000, "ms, not in the ratio");
-    report.Note(name + ": triangles left, toolkit", static_cast<double>(reduced->faces.size()), "");
+    report.Note(name + ": toolkit, import, shortest-edge reduction and export", whole * 1000, "ms");
+    report.Note(name + ": toolkit, the reduction alone", reduction * 1000, "ms");
+    report.Note(name + ": meshoptimizer, quadric error on the same arrays", peer * 1000, "ms");
+    report.AtMost(name + ": toolkit's whole wait / meshoptimizer's", whole / peer, 3.0);
+    report.Note(name + ": toolkit's reduction alone / meshoptimizer's", reduction / peer, "not judged");
+
+    const std::size_t left = exported ? exported->Positions.size() : positions.size();
+    const BiasLeaves leaves = VerticesTheBiasLeaves(model.Mesh, Bias);
+    report.Note(name + ": vertices that a bias of 0.1 leaves", static_cast<double>(leaves.Vertices),
+                "of them " + std::to_string(leaves.KeptBySelfEdges) +
+                    " kept by collapsing an edge from a vertex to itself");
+    report.AtMost(name + ": vertices the toolkit kept beyond those (it stopped early)",
+                  static_cast<double>(left) - static_cast<double>(leaves.Vertices), 0);
+    report.Note(name + ": triangles left, toolkit", static_cast<double>(triangles), "");
     report.Note(name + ": triangles left, meshoptimizer", static_cast<double>(reached / 3), "");
+    const double apart = std::abs(static_cast<double>(reached / 3) - static_cast<double>(triangles));
+    report.AtMost(name + ": meshoptimizer's triangles off the toolkit's, in %",
+                  triangles > 0 ? 100 * apart / static_cast<double>(triangles) : 100, 1);
 
     // Millimetres, taking the model's unit for a metre.
     const std::string from = "mm from the original's vertices to the surface";
