@@ -89,12 +89,15 @@ private:
     }
 
     HttpResponse Finish(CURLcode code) {
-        if (code != CURLE_OK) {
-            return Failure(code == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(code));
-        }
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        HttpResponse response{.Status = static_cast<int>(status), .Body = std::move(body_)};
+        if (code != CURLE_OK) {
+            HttpResponse failure =
+                Failure(code == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(code));
+            failure.Responded = status != 0;
+            return failure;
+        }
+        HttpResponse response{.Status = static_cast<int>(status), .Body = std::move(body_), .Responded = true};
 
         constexpr int lastRequest = -1;
         curl_header* header = nullptr;

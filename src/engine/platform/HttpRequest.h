@@ -27,6 +27,9 @@ struct HttpResponse {
     std::string Error; ///< Why none did.
     std::vector<HttpHeader> Headers;
     std::string Body;
+    /// The server began its answer in time: its status line arrived, even when what followed then failed (cut off,
+    /// too large). False for a refused or reset connection, a failed handshake and a time-out.
+    bool Responded = false;
 
     bool Answered() const { return Status != 0; }
     bool Succeeded() const { return Status >= 200 && Status < 300; }

@@ -55,27 +55,29 @@ Routine Client::TablePatchProc() {
     if (!TablePatch || TablePatchURL.empty()) {
         co_return;
     }
-    // Everything is fetched first, so that no frame ever sees the tables half filled. A file the store does not
-    // hold, or answers with an error, falls back to its built-in file alone: a store usually holds only the tables
-    // it changes.
+    // Everything is fetched first, so that no frame ever sees the tables half filled. A file that the store does
+    // not hold, answers with an error or sends broken falls back to its built-in file alone: a store usually holds
+    // only the tables it changes.
     std::vector<std::string> texts(TableNames.size());
     std::vector<bool> reported(TableNames.size());
     for (std::size_t index = 0; index < TableNames.size(); ++index) {
         const std::string& name = TableNames[index].Name;
-        bool answered = false;
+        bool responded = false;
         co_await SendRequestWebProc(Format(TablePatchURL, name), [&](const HttpResponse& response) {
-            answered = response.Answered();
-            if (answered && !response.Succeeded()) {
+            responded = response.Responded;
+            if (!response.Succeeded()) {
                 reported[index] = true;
-                Util::Logger::Error(Format("{0} could not be downloaded (status {1}); the built-in file is used.", name,
-                                           response.Status));
+                const std::string why = response.Answered() ? Format("status {0}", response.Status) : response.Error;
+                Util::Logger::Error(
+                    responded ? Format("{0} could not be downloaded ({1}); the built-in file is used.", name, why)
+                              : Format("{0} could not be downloaded ({1}); the built-in files are used from it on.",
+                                       name, why));
             }
             texts[index] = WebText(response);
         });
-        // A store that gives no answer at all will most likely give none again, and each try may wait out its whole
-        // time-out.
-        if (!answered) {
-            Util::Logger::Error(Format("{0} could not be downloaded; the built-in files are used from it on.", name));
+        // A store that gives no answer at all, or not in time, will most likely do so again, and each try may wait
+        // out its whole time-out.
+        if (!responded) {
             std::fill(reported.begin() + static_cast<std::ptrdiff_t>(index), reported.end(), true);
             break;
         }

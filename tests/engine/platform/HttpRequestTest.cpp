@@ -54,7 +54,10 @@ TEST(HttpRequest, RefusesOtherSchemesInjectedHeadersAndOversizedAnswers) {
         EXPECT_THAT(Fetch({.Url = url}).Error, HasSubstr("Unsupported protocol")) << url;
     }
     EXPECT_FALSE(Fetch({.Url = server.Url("/big"), .Headers = {{"A", "b\r\nC: d"}}}).Answered());
-    EXPECT_THAT(Fetch({.Url = server.Url("/big"), .MaxBodyBytes = 1000}).Error, HasSubstr("too large"));
+    const HttpResponse tooLarge = Fetch({.Url = server.Url("/big"), .MaxBodyBytes = 1000});
+    EXPECT_THAT(tooLarge.Error, HasSubstr("too large"));
+    EXPECT_TRUE(tooLarge.Responded);
+    EXPECT_FALSE(tooLarge.Answered());
     EXPECT_TRUE(Fetch({.Url = server.Url("/big"), .MaxBodyBytes = 1001}).Succeeded());
 }
 
@@ -71,6 +74,7 @@ TEST(HttpRequest, TimesOutOnTheGamesClock) {
     clock.Advance(0.2);
     EXPECT_FALSE(HttpRequest::AnyPending());
     EXPECT_THAT(request.Response().Error, HasSubstr("timed out"));
+    EXPECT_FALSE(request.Response().Responded);
     release.set_value();
 }
 

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Valdrenne::Game {
 namespace {
 
@@ -26,6 +28,16 @@ protected:
                        const auto file = files_.find(request.matches[1]);
                        answer.status = file != files_.end() ? 200 : 404;
                        answer.body = file != files_.end() ? file->second : "[]";
+                       if (cutOff_.contains(request.matches[1])) {
+                           // Half of it is sent, then the connection is closed.
+                           const std::size_t size = answer.body.size();
+                           std::string half = std::exchange(answer.body, {}).substr(0, size / 2);
+                           answer.set_content_provider(
+                               size, "text/plain",
+                               [half = std::move(half)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                   return offset == 0 && sink.write(half.data(), half.size());
+                               });
+                       }
                    });
         store_.Start();
         client_->TablePatchURL = store_.Url("/Valdrenne/Tables/{0}.txt");
@@ -37,6 +49,7 @@ protected:
     }
 
     std::map<std::string, std::string> files_;
+    std::set<std::string> cutOff_; ///< Files that break off half way.
     Testing::WebServer<> store_;
     const int consts_ = tables_.TableConst.Count();
     const int values_ = tables_.TableValue.Count();
@@ -76,6 +89,21 @@ TEST_F(TablePatchTest, AFileTheStoreDoesNotHoldLeavesTheLaterFilesPatched) {
     EXPECT_THAT(GameUtil::GetStageText(*crypt, 1), testing::HasSubstr("The Drowned Crypt"));
     EXPECT_GT(tables_.TableServer.Count(), 0);
     EXPECT_THAT(log_.Errors(), testing::ElementsAre(testing::HasSubstr("TableServer could not be downloaded")));
+}
+
+TEST_F(TablePatchTest, AFileThatIsCutOffOrTooLargeFallsBackAloneAndTheRestArePatched) {
+    cutOff_ = {"TableServer"};
+    files_["TableStage"] = std::string((16 << 20) + 1, ' ');
+    std::string& strings = files_["TableString"];
+    const std::string old = "The Sunken Crypt";
+    strings.replace(strings.find(old), old.size(), "The Drowned Crypt");
+    Patch();
+    EXPECT_EQ(tables_.TableString.Get("stage_crypt")->English, "The Drowned Crypt");
+    EXPECT_GT(tables_.TableServer.Count(), 0);
+    EXPECT_GT(tables_.TableStage.Count(), 0);
+    EXPECT_THAT(log_.Errors(), testing::ElementsAre(testing::HasSubstr("TableServer could not be downloaded"),
+                                                    testing::HasSubstr("TableStage could not be downloaded (The "
+                                                                       "answer is too large); the built-in file")));
 }
 
 TEST_F(TablePatchTest, AFileThatBreaksOffLeavesNoneOfItsRows) {
