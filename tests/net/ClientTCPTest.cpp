@@ -114,6 +114,22 @@ TEST_F(ClientTCP, AnAttemptWithoutAnAnswerIsLoggedWhenTheTimerGivesUpOnIt) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Format("Cannot connect to 127.0.0.1:{0}", full.Port()))));
 }
 
+TEST_F(ClientTCP, AnAttemptMadeAfterTheSessionIsLoggedWhenTheTimerGivesUpOnIt) {
+    // The timer counts from the session's making, so it gives an attempt made later less than its full period.
+    const RawSocket full = RawSocket::Listen(0);
+    const RawSocket queued = RawSocket::Connect(full.Port());
+    LogCapture log;
+    clock.Advance(0.5);
+    client.Connect(LoopbackAt(full.Port()), NoteConnect());
+    Wait(4);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    clock.Advance(0.5);
+    client.Update();
+    ASSERT_TRUE(Until([&] { return !events.empty(); }));
+    EXPECT_THAT(events, ElementsAre("connect False"));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Format("Cannot connect to 127.0.0.1:{0}", full.Port()))));
+}
+
 TEST_F(ClientTCP, AnAttemptReplacedBeforeItsTimeIsNoError) {
     const RawSocket full = RawSocket::Listen(0);
     const RawSocket queued = RawSocket::Connect(full.Port());

@@ -153,6 +153,7 @@ void SessionClientTCP::CheckConnect() {
     if (silence > option_.TimeDisconnect) {
         Close();
     } else if (silence > option_.TimeReconnect || !IsConnected()) {
+        GiveUpOnAttempt();
         Reconnect();
         checkTimeNext_ = SecondsFromNow(option_.CheckTimeReconnection);
     } else if (silence > option_.TimeHeartBeat) {

@@ -1,6 +1,5 @@
 #include "net/tcp/SessionTCP.h"
 
-#include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Logger.h"
 
@@ -21,7 +20,6 @@ SessionTCP::~SessionTCP() {
 
 void SessionTCP::Init(const SessionOption& option) {
     recvBufferSize_ = static_cast<std::size_t>(std::max(option.RecvBufferSize, 1));
-    attemptSeconds_ = option.CheckTimeReconnection;
     Session::Init(option);
 }
 
@@ -45,15 +43,8 @@ void SessionTCP::SetSocket(std::shared_ptr<TcpSocket> socket, bool nodelay) {
 }
 
 void SessionTCP::ConnectSocket(const EndPoint& endPoint, ConnectCallback callback) {
-    // An attempt that the network has not answered yet never will once its socket is closed: this is its time-out,
-    // and an error only when the attempt has had the whole time the timer gives it. One replaced sooner was cut short.
-    if (lastAttemptAnswered_ && !*lastAttemptAnswered_ && Clock::Monotonic() >= lastAttemptDue_) {
-        Util::Logger::Error(Format("Cannot connect to {0}:{1}: no answer before the next attempt",
-                                   connectingTo_.Address.ToString(), connectingTo_.Port));
-    }
     connectingTo_ = endPoint;
     lastAttemptAnswered_ = std::make_shared<std::atomic<bool>>(false);
-    lastAttemptDue_ = SecondsFromNow(attemptSeconds_);
     CloseSocket();
     const int attempt = ++lastAttempt_;
     connectCallbacks_[attempt] = std::move(callback);
@@ -67,6 +58,14 @@ void SessionTCP::ConnectSocket(const EndPoint& endPoint, ConnectCallback callbac
         });
     };
     SetSocket(TcpSocket::Connect(endPoint, onDone), true);
+}
+
+void SessionTCP::GiveUpOnAttempt() {
+    // An attempt that the network has not answered yet never will once its socket is closed: this is its time-out.
+    if (lastAttemptAnswered_ && !*lastAttemptAnswered_) {
+        Util::Logger::Error(Format("Cannot connect to {0}:{1}: no answer before the next attempt",
+                                   connectingTo_.Address.ToString(), connectingTo_.Port));
+    }
 }
 
 void SessionTCP::FinishConnect(int attempt, bool connected) {

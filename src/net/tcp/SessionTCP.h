@@ -52,6 +52,9 @@ protected:
     /// Replaces the connection. The callback runs on the owner's thread: with false if the attempt fails or a later
     /// one replaces it, and not at all if the socket is closed meanwhile.
     void ConnectSocket(const EndPoint& endPoint, ConnectCallback callback);
+    /// For the timer that is about to replace the last attempt, having given it its whole time: logs it if the
+    /// network has not answered it. An attempt that the owner replaces sooner was cut short, which is no error.
+    void GiveUpOnAttempt();
     /// Starts reading packets from the connected socket.
     void RepeatRecvPacket();
 
@@ -70,8 +73,6 @@ private:
     EndPoint connectingTo_; ///< Of the last attempt.
     /// Set on the I/O thread once the last attempt has connected or failed; null before the first.
     std::shared_ptr<std::atomic<bool>> lastAttemptAnswered_;
-    float attemptSeconds_ = 0;        ///< What the reconnect timer gives an attempt before it makes the next.
-    std::int64_t lastAttemptDue_ = 0; ///< By `Clock::Monotonic`: when the last attempt has had that time.
     /// By attempt. They wait here so that what they capture is never destroyed on the I/O thread.
     std::map<int, ConnectCallback> connectCallbacks_;
 };
