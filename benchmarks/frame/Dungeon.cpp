@@ -206,8 +206,9 @@ std::vector<double> WalkTheRoute(Session& game, const Route& route) {
     constexpr double StuckSeconds = 5; ///< Without a metre's progress in that time, the walk has failed.
     constexpr int Pad = 0;
     Input& input = GetService<Input>();
-    game.Visit(route.Corners.front());
+    // The pad comes first, so that the interface has turned to it before the walk begins.
     input.Feed(PadConnectionEvent{.Pad = Pad, .Connected = true});
+    game.Visit(route.Corners.front());
     game.StopPlaying();
     game.Play();
     auto last = std::chrono::steady_clock::now();
@@ -318,10 +319,10 @@ const Measurement BusiestView("frame", [](Report& report) {
         ratios.push_back(frames[frames.size() * 99 / 100] / frames[frames.size() / 2]);
     }
     std::ranges::sort(ratios);
-    const std::string walks = map->Map + ", the hero walking the first " +
-                              std::to_string(static_cast<int>(std::lround(route.Metres))) +
-                              " m from its start towards its exit, rooms held open, real clock, every frame drawn, " +
-                              std::to_string(Walks) + " walks: ";
+    const std::string walks =
+        map->Map + ", the hero walking the first " + std::to_string(static_cast<int>(std::lround(route.Metres))) +
+        " m from its start towards its exit, rooms held open and monsters asleep, real clock, every frame drawn, " +
+        std::to_string(Walks) + " walks: ";
     report.Note(walks + "frames a second, median walk", Median(rates), "(the aim is 60)");
     report.AtMost(walks + "the slowest 1 % of a walk's frames / its median frame, median walk", Median(ratios), 2.0);
     report.Note(walks + "the same, worst walk", ratios.back(), "");
