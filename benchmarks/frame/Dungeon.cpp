@@ -16,7 +16,6 @@
 #include "game/stage/DungeonGenTile.h"
 #include "game/stage/GamePlay.h"
 #include "game/stage/StartPoint.h"
-#include "game/stage/TriggerRoom.h"
 #include "game/ui/UILoading.h"
 
 #include <GLES3/gl3.h>
@@ -171,19 +170,21 @@ Route RouteTowardsExit(double metres) {
     return route;
 }
 
-/// So that every walk meets the same floor: the rooms' doors stay open, their monsters sleep where they stand, and
-/// no room starts its boss's introduction, which would hold the hero.
-void KeepRoomsOpen() {
-    for (TriggerRoom* room : Scene::FindComponents<TriggerRoom>()) {
-        room->Door = false;
-        room->Boss = false;
-        room->OpenDoor(true);
-    }
+/// Kills every monster on the floor, as a player who has fought through it would have, and plays on until their
+/// bodies have gone and their rooms have opened, so that every walk meets the same floor.
+void ClearTheFloor(Session& game) {
+    constexpr int SettleFrames = 600; ///< 10 s: the bodies sink for 3.
     for (Actor* actor : Scene::FindComponents<Actor>()) {
-        if (actor->Team == Hitable::TeamMonster) {
-            actor->StopAI();
-            actor->StopMove();
+        if (actor->Team == Hitable::TeamMonster && !actor->IsDead()) {
+            actor->Die();
         }
+    }
+    for (int frame = 0; frame < SettleFrames; ++frame) {
+        game.Step();
+    }
+    const auto alive = [](const Actor* actor) { return actor->Team == Hitable::TeamMonster && !actor->IsDead(); };
+    if (std::ranges::any_of(Scene::FindComponents<Actor>(), alive)) {
+        throw std::runtime_error("monsters came back to the cleared floor");
     }
 }
 
@@ -239,6 +240,33 @@ std::vector<double> WalkTheRoute(Session& game, const Route& route) {
     game.Play();
     game.StopPlaying();
     return frames;
+}
+
+/// Walks of the hero through the floor, cleared of monsters.
+void MeasureWalks(Report& report, Session& game, const TableMap::Row& map) {
+    // A player's frames: on the real clock, as the game's own loop runs them, while the hero walks through the floor.
+    // Each walk takes the same way from the same place, and the limit looks at the middle walk, since a busy host
+    // slows a whole walk at times.
+    ClearTheFloor(game);
+    constexpr int Walks = 5;
+    constexpr double WalkMetres = 100; ///< About 20 s of walking: past several rooms, and five walks in two minutes.
+    const Route route = RouteTowardsExit(WalkMetres);
+    std::vector<double> ratios;
+    std::vector<double> rates;
+    for (int walk = 0; walk < Walks; ++walk) {
+        std::vector<double> frames = WalkTheRoute(game, route);
+        rates.push_back(static_cast<double>(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0));
+        std::ranges::sort(frames);
+        ratios.push_back(frames[frames.size() * 99 / 100] / frames[frames.size() / 2]);
+    }
+    std::ranges::sort(ratios);
+    const std::string walks =
+        map->Map + ", the hero walking the first " + std::to_string(static_cast<int>(std::lround(route.Metres))) +
+        " m from its start towards its exit, the floor cleared of monsters, real clock, every frame drawn, " +
+        std::to_string(Walks) + " walks: ";
+    report.Note(walks + "frames a second, median walk", Median(rates), "(the aim is 60)");
+    report.AtMost(walks + "the slowest 1 % of a walk's frames / its median frame, median walk", Median(ratios), 2.0);
+    report.Note(walks + "the same, worst walk", ratios.back(), "");
 }
 
 const Measurement BusiestView("frame", [](Report& report) {
@@ -303,29 +331,7 @@ const Measurement BusiestView("frame", [](Report& report) {
     report.Note(there + "whole frames a second, median batch", 1.0 / whole.Median, "(the aim is 60)");
     report.Note(there + "whole frames a second, best batch", 1.0 / whole.Best, "");
 
-    // A player's frames: on the real clock, as the game's own loop runs them, while the hero walks through the floor.
-    // Each walk takes the same way from the same place, and the limit looks at the middle walk, since a busy host
-    // slows a whole walk at times.
-    KeepRoomsOpen();
-    constexpr int Walks = 5;
-    constexpr double WalkMetres = 100; ///< About 20 s of walking: past several rooms, and five walks in two minutes.
-    const Route route = RouteTowardsExit(WalkMetres);
-    std::vector<double> ratios;
-    std::vector<double> rates;
-    for (int walk = 0; walk < Walks; ++walk) {
-        std::vector<double> frames = WalkTheRoute(game, route);
-        rates.push_back(static_cast<double>(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0));
-        std::ranges::sort(frames);
-        ratios.push_back(frames[frames.size() * 99 / 100] / frames[frames.size() / 2]);
-    }
-    std::ranges::sort(ratios);
-    const std::string walks =
-        map->Map + ", the hero walking the first " + std::to_string(static_cast<int>(std::lround(route.Metres))) +
-        " m from its start towards its exit, rooms held open and monsters asleep, real clock, every frame drawn, " +
-        std::to_string(Walks) + " walks: ";
-    report.Note(walks + "frames a second, median walk", Median(rates), "(the aim is 60)");
-    report.AtMost(walks + "the slowest 1 % of a walk's frames / its median frame, median walk", Median(ratios), 2.0);
-    report.Note(walks + "the same, worst walk", ratios.back(), "");
+    MeasureWalks(report, game, map);
     report.AtMost(there + "resident megabytes of this process, which ran the figures before it too",
                   ResidentMegabytes(), 400);
 });
