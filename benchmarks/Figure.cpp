@@ -127,6 +127,14 @@ BatchTimes TimeBatches(const std::function<void()>& work) {
     return {seconds.front(), seconds[seconds.size() / 2]};
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        throw std::invalid_argument("no values have a median");
+    }
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 double SecondsPerCall(const std::function<void()>& work) {
     return TimeBatches(work).Best;
 }

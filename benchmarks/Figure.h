@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Valdrenne::Bench {
 
@@ -32,6 +33,9 @@ struct BatchTimes {
     double Median = 0.0;
 };
 BatchTimes TimeBatches(const std::function<void()>& work);
+
+/// The middle one of an odd count; the upper of the two middle ones of an even count.
+double Median(std::vector<double> values);
 
 /// `TimeBatches(work).Best`.
 double SecondsPerCall(const std::function<void()>& work);

@@ -1,23 +1,28 @@
 #include "Figure.h"
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Log.h"
 #include "base/math/Extentions.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "frame/GlRecording.h"
 #include "frame/Session.h"
+#include "game/camera/GameCamera.h"
 #include "game/client/Client.h"
 #include "game/stage/DoorEnd.h"
 #include "game/stage/DungeonGenTile.h"
 #include "game/stage/GamePlay.h"
+#include "game/stage/StartPoint.h"
 #include "game/ui/UILoading.h"
 
 #include <GLES3/gl3.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <numeric>
 
 namespace Valdrenne::Bench {
 namespace {
@@ -132,6 +137,138 @@ Arrival TakeTheExitTo(Session& game, const TableMap::Row& map) {
     return arrival;
 }
 
+/// The first stretch of the floor's navigation path from where the hero appears towards its exit.
+struct Route {
+    std::vector<Vector3> Corners;
+    double Metres = 0.0;
+};
+
+Route RouteTowardsExit(double metres) {
+    const StartPoint* start = StartPoint::Get(0);
+    const DoorEnd* exit = Scene::FindComponent<DoorEnd>();
+    if (!start || !exit) {
+        throw std::runtime_error("the floor has no start or no exit");
+    }
+    const NavPath path = Navigation::FindPath(start->Object()->Position(), exit->Object()->Position());
+    if (path.Status != NavPathStatus::Complete || path.Corners.size() < 2) {
+        throw std::runtime_error("no path leads from the floor's start to its exit");
+    }
+    Route route{.Corners = {path.Corners.front()}};
+    for (std::size_t corner = 1; corner < path.Corners.size() && route.Metres < metres; ++corner) {
+        const Vector3 from = path.Corners[corner - 1];
+        const double length = Distance(XZ(path.Corners[corner]), XZ(from));
+        if (length < 1e-3) {
+            continue;
+        }
+        const double taken = std::min(length, metres - route.Metres);
+        route.Corners.push_back(Lerp(from, path.Corners[corner], static_cast<float>(taken / length)));
+        route.Metres += taken;
+    }
+    if (route.Metres < metres) {
+        throw std::runtime_error("the way from the floor's start to its exit is shorter than the walk");
+    }
+    return route;
+}
+
+/// Kills every monster on the floor, as a player who has fought through it would have, and plays on until their
+/// bodies have gone and their rooms have opened, so that every walk meets the same floor.
+void ClearTheFloor(Session& game) {
+    constexpr int SettleFrames = 600; ///< 10 s: the bodies sink for 3.
+    for (Actor* actor : Scene::FindComponents<Actor>()) {
+        if (actor->Team == Hitable::TeamMonster && !actor->IsDead()) {
+            actor->Die();
+        }
+    }
+    for (int frame = 0; frame < SettleFrames; ++frame) {
+        game.Step();
+    }
+    const auto alive = [](const Actor* actor) { return actor->Team == Hitable::TeamMonster && !actor->IsDead(); };
+    if (std::ranges::any_of(Scene::FindComponents<Actor>(), alive)) {
+        throw std::runtime_error("monsters came back to the cleared floor");
+    }
+}
+
+/// The direction of the left stick that moves the hero towards `goal`, with the camera as it stands.
+Vector2 StickTowards(Vector3 goal) {
+    const Camera* camera = GameCamera::Camera();
+    const Vector3 towards = XZN(goal - Session::Hero()->Pos());
+    if (!camera) {
+        return Vector2::Zero;
+    }
+    const Vector3 forward = XZN(camera->Object()->Forward());
+    return {Dot(towards, Cross(Vector3::Up, forward)), Dot(towards, forward)};
+}
+
+/// Puts the hero at the route's start, then plays frames as the game's own loop does while the left stick of a pad
+/// steers him along the route, as a player would, until he stands at its end. Gives each frame's seconds: from the
+/// end of one frame drawn to the end of the next, which is what the player sees between two pictures.
+std::vector<double> WalkTheRoute(Session& game, const Route& route) {
+    constexpr float Reached = 0.6f;    ///< Metres from a corner at which the stick turns to the next.
+    constexpr double StuckSeconds = 5; ///< Without a metre's progress in that time, the walk has failed.
+    constexpr int Pad = 0;
+    Input& input = GetService<Input>();
+    // The pad comes first, so that the interface has turned to it before the walk begins.
+    input.Feed(PadConnectionEvent{.Pad = Pad, .Connected = true});
+    game.Visit(route.Corners.front());
+    game.StopPlaying();
+    game.Play();
+    auto last = std::chrono::steady_clock::now();
+    auto progressed = last;
+    Vector3 progressFrom = XZ(Session::Hero()->Pos());
+    std::vector<double> frames;
+    for (std::size_t corner = 1; corner < route.Corners.size();) {
+        const Vector3 here = XZ(Session::Hero()->Pos());
+        if (Distance(here, XZ(route.Corners[corner])) < Reached) {
+            ++corner;
+            continue;
+        }
+        input.Feed(PadStickEvent{.Pad = Pad, .Stick = PadStick::Left, .Value = StickTowards(route.Corners[corner])});
+        game.Play();
+        const auto now = std::chrono::steady_clock::now();
+        frames.push_back(std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (Distance(here, progressFrom) > 1.0f) {
+            progressFrom = here;
+            progressed = now;
+        } else if (now - progressed > std::chrono::duration<double>(StuckSeconds)) {
+            throw std::runtime_error(
+                Format("the hero stopped at {0:0.0}, {1:0.0} on his way to the exit", here.x, here.z));
+        }
+    }
+    input.Feed(PadStickEvent{.Pad = Pad, .Stick = PadStick::Left, .Value = Vector2::Zero});
+    input.Feed(PadConnectionEvent{.Pad = Pad, .Connected = false});
+    game.Play();
+    game.StopPlaying();
+    return frames;
+}
+
+/// Walks of the hero through the floor, cleared of monsters.
+void MeasureWalks(Report& report, Session& game, const TableMap::Row& map) {
+    // A player's frames: on the real clock, as the game's own loop runs them, while the hero walks through the floor.
+    // Each walk takes the same way from the same place, and the limit looks at the middle walk, since a busy host
+    // slows a whole walk at times.
+    ClearTheFloor(game);
+    constexpr int Walks = 5;
+    constexpr double WalkMetres = 100; ///< About 20 s of walking: past several rooms, and five walks in two minutes.
+    const Route route = RouteTowardsExit(WalkMetres);
+    std::vector<double> ratios;
+    std::vector<double> rates;
+    for (int walk = 0; walk < Walks; ++walk) {
+        std::vector<double> frames = WalkTheRoute(game, route);
+        rates.push_back(static_cast<double>(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0));
+        std::ranges::sort(frames);
+        ratios.push_back(frames[frames.size() * 99 / 100] / frames[frames.size() / 2]);
+    }
+    std::ranges::sort(ratios);
+    const std::string walks =
+        map->Map + ", the hero walking the first " + std::to_string(static_cast<int>(std::lround(route.Metres))) +
+        " m from its start towards its exit, the floor cleared of monsters, real clock, every frame drawn, " +
+        std::to_string(Walks) + " walks: ";
+    report.Note(walks + "frames a second, median walk", Median(rates), "(the aim is 60)");
+    report.AtMost(walks + "the slowest 1 % of a walk's frames / its median frame, median walk", Median(ratios), 2.0);
+    report.Note(walks + "the same, worst walk", ratios.back(), "");
+}
+
 const Measurement BusiestView("frame", [](Report& report) {
     Log::SetConsoleLevel(Log::Level::Error);
     Session game;
@@ -148,7 +285,7 @@ const Measurement BusiestView("frame", [](Report& report) {
     report.Note(load + "of those, the loading sequence's fixed waits", Client::SceneChangeWaitSeconds, "s");
     report.AtMost(load + "seconds beyond its fixed waits", arrival.Seconds - Client::SceneChangeWaitSeconds, 0.5);
 
-    // The tour passes the exit, which would end the floor under it.
+    // The tour and the walks pass the exit, which would end the floor under it.
     for (DoorEnd* exit : Scene::FindComponents<DoorEnd>()) {
         exit->SetEnabled(false);
     }
@@ -194,21 +331,7 @@ const Measurement BusiestView("frame", [](Report& report) {
     report.Note(there + "whole frames a second, median batch", 1.0 / whole.Median, "(the aim is 60)");
     report.Note(there + "whole frames a second, best batch", 1.0 / whole.Best, "");
 
-    // Other programs only ever add to a frame's time, so of several runs the steadiest is the game's own. On a busy
-    // host the slow frames come in stretches of hundreds, as builds start and end, which a whole run can fall into.
-    constexpr int Runs = 5;
-    std::vector<double> ratios;
-    for (int run = 0; run < Runs; ++run) {
-        std::vector<double> frames(600);
-        std::ranges::generate(frames, [&game] { return Stopwatch([&game] { game.StepAndDraw(); }); });
-        std::ranges::sort(frames);
-        ratios.push_back(frames[frames.size() * 99 / 100] / frames[frames.size() / 2]);
-    }
-    std::ranges::sort(ratios);
-    report.AtMost(there + "the slowest 1 % of 600 frames / their median, steadiest of " + std::to_string(Runs) +
-                      " runs",
-                  ratios.front(), 2.0);
-    report.Note(there + "the same, unsteadiest of the runs", ratios.back(), "");
+    MeasureWalks(report, game, map);
     report.AtMost(there + "resident megabytes of this process, which ran the figures before it too",
                   ResidentMegabytes(), 400);
 });
