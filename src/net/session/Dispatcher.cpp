@@ -52,6 +52,7 @@ bool Dispatcher::Wait(std::chrono::nanoseconds timeout) {
     isInIo_ = true;
     for (auto now = std::chrono::steady_clock::now(); isEmpty_ && now < end; now = std::chrono::steady_clock::now()) {
         io_->RunOne(end - now);
+        lastIoRun_ = std::chrono::steady_clock::now();
     }
     isInIo_ = false;
     return !isEmpty_;
@@ -68,12 +69,17 @@ void Dispatcher::Poll() {
     if (io_ && !isStopped_) {
         const RunningIoOf running(*this);
         io_->Poll();
+        lastIoRun_ = std::chrono::steady_clock::now();
     }
 }
 
 void Dispatcher::Update() {
-    // Even with work queued: an owner that always has some would otherwise never read what its sockets hold.
-    Poll();
+    // Even with work queued: an owner that always has some would otherwise never read what its sockets hold. Just
+    // after the loop has run, a look would nearly always find nothing, and cost a request's passes a call into the
+    // kernel each.
+    if (io_ && std::chrono::steady_clock::now() - lastIoRun_ >= PollInterval) {
+        Poll();
+    }
     if (isEmpty_) {
         return;
     }

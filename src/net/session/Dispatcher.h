@@ -17,16 +17,21 @@ public:
     using Action = std::function<void()>;
 
     Dispatcher() = default;
-    /// For an owner whose sockets complete on `io`: every `Update` first runs what is ready there, and `Wait` sleeps
-    /// in it.
+    /// For an owner whose sockets complete on `io`: `Wait` sleeps in it, and `Update` first runs what is ready there
+    /// unless the loop has run within `PollInterval`.
     explicit Dispatcher(std::shared_ptr<IoLoop> io) : io_(std::move(io)) {}
 
     /// Queues an action. Any thread may call this.
     void Invoke(Action action);
 
+    /// The longest that an owner which keeps updating, whether or not it has work queued, goes without reading its
+    /// sockets. It bounds what a busy owner adds to a request's wait.
+    static constexpr std::chrono::milliseconds PollInterval{1};
+
     /// Runs what has been queued so far, in order; what those actions queue waits for the next call. An action that
     /// throws is logged and the rest still run. The caller keeps the dispatcher alive meanwhile. With a loop, it
-    /// first `Poll`s, so that an owner that always has work queued still reads its sockets.
+    /// first `Poll`s when the loop has not run within `PollInterval`, so that an owner that always has work queued
+    /// still reads its sockets.
     void Update();
 
     /// With a loop, runs the completions that are ready in it, which read what the kernel holds and queue it. Never
@@ -63,6 +68,7 @@ private:
     std::atomic<bool> isStopped_ = false;
     std::shared_ptr<IoLoop> io_;
     std::atomic<bool> isInIo_ = false; ///< The owner sleeps in `io_`, so that a queued action must end its wait.
+    std::chrono::steady_clock::time_point lastIoRun_; ///< When the owner last ran `io_`. Its thread only.
 };
 
 } // namespace Valdrenne::Net

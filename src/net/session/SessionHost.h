@@ -26,7 +26,8 @@ public:
     void Init(const SessionOption& option) { option_ = option; }
 
     /// Runs the sessions' timers, then one pass of the dispatcher. A request takes four passes from its arrival to
-    /// its answer's departure. A TCP server first takes what its sockets hold, without blocking, whatever is queued.
+    /// its answer's departure. A TCP server first takes what its sockets hold, without blocking, whatever is queued,
+    /// unless it has just done so (see `Dispatcher::PollInterval`).
     void Update() {
         const std::shared_ptr<Dispatcher> dispatcher = dispatcher_;
         // Sessions announce when they will have work, so idle ones cost nothing in between.
