@@ -72,6 +72,25 @@ protected:
         }
     }
 
+    /// A listener whose one place in its queue is taken, so that the network never answers a connect to it.
+    struct Unanswering {
+        RawSocket Full = RawSocket::Listen(0);
+        RawSocket Queued = RawSocket::Connect(Full.Port());
+
+        int Port() const { return Full.Port(); }
+    };
+
+    /// Waits until the connect to `port` has been given up, and checks whether that was logged as unanswered.
+    void ExpectGivenUp(const LogCapture& log, int port, bool logged) {
+        ASSERT_TRUE(Until([&] { return !events.empty(); }));
+        EXPECT_THAT(events, ElementsAre("connect False"));
+        if (logged) {
+            EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Format("Cannot connect to 127.0.0.1:{0}", port))));
+        } else {
+            EXPECT_THAT(log.Errors(), IsEmpty());
+        }
+    }
+
     ManualClock clock;
     RawSocket listener = RawSocket::Listen();
     SessionClientTCP client;
@@ -102,44 +121,35 @@ TEST_F(ClientTCP, ReportsEveryKindOfFailedConnect) {
 }
 
 TEST_F(ClientTCP, AnAttemptWithoutAnAnswerIsLoggedWhenTheTimerGivesUpOnIt) {
-    const RawSocket full = RawSocket::Listen(0);
-    const RawSocket queued = RawSocket::Connect(full.Port());
+    const Unanswering nobody;
     LogCapture log;
-    client.Connect(LoopbackAt(full.Port()), NoteConnect());
+    client.Connect(LoopbackAt(nobody.Port()), NoteConnect());
     Wait(4);
     EXPECT_THAT(log.Errors(), IsEmpty());
     Wait(1);
-    ASSERT_TRUE(Until([&] { return !events.empty(); }));
-    EXPECT_THAT(events, ElementsAre("connect False"));
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Format("Cannot connect to 127.0.0.1:{0}", full.Port()))));
+    ExpectGivenUp(log, nobody.Port(), true);
 }
 
 TEST_F(ClientTCP, AnAttemptMadeAfterTheSessionIsLoggedWhenTheTimerGivesUpOnIt) {
     // The timer counts from the session's making, so it gives an attempt made later less than its full period.
-    const RawSocket full = RawSocket::Listen(0);
-    const RawSocket queued = RawSocket::Connect(full.Port());
+    const Unanswering nobody;
     LogCapture log;
     clock.Advance(0.5);
-    client.Connect(LoopbackAt(full.Port()), NoteConnect());
+    client.Connect(LoopbackAt(nobody.Port()), NoteConnect());
     Wait(4);
     EXPECT_THAT(log.Errors(), IsEmpty());
     clock.Advance(0.5);
     client.Update();
-    ASSERT_TRUE(Until([&] { return !events.empty(); }));
-    EXPECT_THAT(events, ElementsAre("connect False"));
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Format("Cannot connect to 127.0.0.1:{0}", full.Port()))));
+    ExpectGivenUp(log, nobody.Port(), true);
 }
 
 TEST_F(ClientTCP, AnAttemptReplacedBeforeItsTimeIsNoError) {
-    const RawSocket full = RawSocket::Listen(0);
-    const RawSocket queued = RawSocket::Connect(full.Port());
+    const Unanswering nobody;
     LogCapture log;
-    client.Connect(LoopbackAt(full.Port()), NoteConnect());
+    client.Connect(LoopbackAt(nobody.Port()), NoteConnect());
     Wait(2);
     client.Reconnect();
-    ASSERT_TRUE(Until([&] { return !events.empty(); }));
-    EXPECT_THAT(events, ElementsAre("connect False"));
-    EXPECT_THAT(log.Errors(), IsEmpty());
+    ExpectGivenUp(log, nobody.Port(), false);
 }
 
 TEST_F(ClientTCP, AnAttemptThatAReconnectReplacesReportsFalse) {

@@ -123,8 +123,6 @@ public:
     /// The same download, whose handler also learns whether the store answered at all.
     Routine SendRequestWebProc(std::string url, std::function<void(const Engine::HttpResponse& response)> handler);
     static std::string GetStringFromWebData(std::string_view bytes);
-    /// The text of a successful answer, else empty.
-    static std::string WebText(const Engine::HttpResponse& response);
 
     // --- Device settings (DeviceSettings.cpp)
 

@@ -28,6 +28,11 @@ std::vector<std::size_t> ReplaceTables(Client& client, const std::vector<std::st
     return failed;
 }
 
+/// The text of a successful answer, else empty.
+std::string WebText(const HttpResponse& response) {
+    return response.Succeeded() ? Client::GetStringFromWebData(response.Body) : std::string();
+}
+
 } // namespace
 
 void Client::LoadTables() {
@@ -111,10 +116,6 @@ Routine Client::SendRequestWebProc(std::string url, std::function<void(const Htt
     if (handler) {
         handler(request.Response());
     }
-}
-
-std::string Client::WebText(const HttpResponse& response) {
-    return response.Succeeded() ? GetStringFromWebData(response.Body) : std::string();
 }
 
 std::string Client::GetStringFromWebData(std::string_view bytes) {

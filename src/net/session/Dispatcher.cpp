@@ -50,7 +50,7 @@ bool Dispatcher::Wait(std::chrono::nanoseconds timeout) {
     const RunningIoOf running(*this);
     const auto end = std::chrono::steady_clock::now() + timeout;
     isInIo_ = true;
-    for (auto now = std::chrono::steady_clock::now(); isEmpty_ && now < end; now = std::chrono::steady_clock::now()) {
+    for (auto now = std::chrono::steady_clock::now(); isEmpty_ && now < end; now = lastIoRun_) {
         io_->RunOne(end - now);
         lastIoRun_ = std::chrono::steady_clock::now();
     }
